@@ -1,0 +1,10 @@
+#pragma once
+// Pictures named by the screens are data; a missing or unreadable one gives an empty picture and
+// the screen shows its background colour instead. Decoded pictures are kept, so a screen that is
+// created again (the main menu, every time the program returns to it) does not decode them again.
+#include <QPixmap>
+#include <QString>
+
+namespace pictures {
+QPixmap load(const QString& path);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The program-wide variables through which the screens hand data to each other. One instance
+// lives for the whole run and is never saved; every text starts empty, every number 0, every
+// flag false. Each variable's writers and readers are listed beside it.
+#include "lessons/exercise_kind.h"
+
+#include <QString>
+#include <cstdint>
+
+struct ProgramState {
+    // The chosen quest or review: quest chooser, review chooser, worksheet chooser; the main menu
+    // empties the quest choice each time it is created.
+    QString TopicName;
+    QString LessonName;
+    std::int16_t TopicNumber = 0;
+    QString QuestName;
+    QString ThemeName;
+    QString TopicKey;   // identifies the topic in the student record
+    QString LessonKey;  // identifies the lesson in the student record
+    QString DirectionsFile;
+    QString DirectionsText;
+
+    // The current sentence, written by the sentence parser and the exercises.
+    std::int16_t SentenceNumber = 0;
+    QString SentenceText;
+    QString AnswerLine;
+    QString AnswerCode;
+    QString TargetCode;
+    ::ExerciseKind ExerciseKind = ::ExerciseKind::None;
+    bool PunctuationMode = false;
+    int CorrectChoice = 0;
+    std::int16_t SelectedWord = 0;
+
+    // The running quest.
+    std::int16_t ChestCountdown = 0;
+    bool ChestWon = false;
+    bool UnlockFinished = false;
+    std::int32_t TreasureTotal = 0;
+    bool QuestRunning = false;
+
+    bool SoundEnabled = false;  // read from the settings at every creation of the main menu
+
+    // The signed-in student; both empty when nobody is signed in.
+    QString StudentFile;
+    QString StudentName;
+
+    std::int16_t ClassChooserMode = 0;  // 6: student sign-in
+    QString CurrentClass;
+    bool AnswerKeyAvailable = false;
+};

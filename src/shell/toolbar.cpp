@@ -1,0 +1,32 @@
+#include "shell/toolbar.h"
+
+#include "platform/pictures.h"
+#include "platform/program_folder.h"
+#include "platform/twips.h"
+
+#include <QAction>
+#include <QFont>
+#include <QIcon>
+#include <QToolBar>
+
+QToolBar* makeToolbar(QWidget* parent, double heightTwips)
+{
+    auto* toolbar = new QToolBar(parent);
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const int height = twips::toPixels(heightTwips);
+    toolbar->setIconSize(QSize(height / 2, height / 2));
+    toolbar->setFixedHeight(height);
+    toolbar->setAutoFillBackground(true);
+    return toolbar;
+}
+
+QAction* addToolbarButton(QToolBar* toolbar, const ProgramFolder& folder, const QString& text, const QString& tooltip,
+                          const QString& pictureName)
+{
+    QAction* action = toolbar->addAction(QIcon(pictures::load(folder.path(QStringLiteral("graphics/") + pictureName))), text);
+    action->setToolTip(tooltip);
+    return action;
+}

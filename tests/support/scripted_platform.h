@@ -1,0 +1,40 @@
+#pragma once
+// The platform as the tests drive it: dialogs answer from a script and every request is recorded,
+// so a screen test runs without a modal window ever blocking it.
+#include "platform/platform.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+class ScriptedPlatform : public Platform {
+public:
+    struct Message {
+        QString text;
+        MessageButtons buttons;
+        QString caption;
+    };
+
+    // Answers for the next Yes/No boxes, in order; an unscripted one answers Yes.
+    std::deque<MessageAnswer> nextAnswers;
+    // Answers for the next input boxes; nothing stands for Cancel; an unscripted one cancels.
+    std::deque<std::optional<QString>> nextInputs;
+
+    std::vector<Message> messages;
+    QStringList inputPrompts;
+    int beeps = 0;
+    int quitRequests = 0;
+
+    twips::Size screen{15360, 11520};  // 1024 x 768 pixels
+    int bitsPerPixel = 24;
+    QString today = QStringLiteral("12/15/2026");
+
+    MessageAnswer messageBox(const QString& text, MessageButtons buttons, const QString& caption, QWidget* parent) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& caption, const QString& initialText,
+                                    QWidget* parent) override;
+    void beep() override { ++beeps; }
+    QString shortDateText() override { return today; }
+    twips::Size screenSize() override { return screen; }
+    int colourBitsPerPixel() override { return bitsPerPixel; }
+    void quitProgram() override { ++quitRequests; }
+};
