@@ -1,0 +1,94 @@
+#include "platform/text_file.h"
+
+#include "support/temp_program_folder.h"
+
+#include <QDir>
+#include "support/param_name.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SplitCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+class ReadLinesTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ReadLinesTest, ReadsCrLfAndLfLines)
+{
+    TempProgramFolder dir;
+    dir.write(QStringLiteral("f.txt"), GetParam().bytes);
+    const auto lines = textfile::readLines(dir.path(QStringLiteral("f.txt")));
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(*lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadLinesTest,
+    ::testing::Values(SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      SplitCase{"Lf", "a\nb\n", {"a", "b"}},
+                      SplitCase{"Mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+                      SplitCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
+                      SplitCase{"EmptyLinesKept", "a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}},
+                      SplitCase{"BlankLastLine", "a\r\n\r\n", {"a", ""}},
+                      SplitCase{"EmptyFile", "", {}},
+                      SplitCase{"AnsiFile", "Ren\xe9\r\n", {QStringLiteral(u"Ren\u00e9")}}),
+    ParamName());
+
+TEST(ReadLinesTest, MissingFileOrFolderGivesNothing)
+{
+    TempProgramFolder dir;
+    EXPECT_FALSE(textfile::readLines(dir.path(QStringLiteral("missing.txt"))).has_value());
+    EXPECT_FALSE(textfile::readLines(dir.root()).has_value());
+}
+
+TEST(WriteLinesTest, WritesCrLfInWindows1252OrElseUtf8)
+{
+    TempProgramFolder dir;
+    ASSERT_TRUE(textfile::writeLines(dir.path(QStringLiteral("a.txt")), {QStringLiteral(u"Ren\u00e9e"), QString()}).ok);
+    EXPECT_EQ(dir.read(QStringLiteral("a.txt")), QByteArray("Ren\xe9" "e\r\n\r\n"));
+
+    const QStringList wide{QStringLiteral(u"\u0141ucja"), QStringLiteral(u"Ren\u00e9e")};
+    ASSERT_TRUE(textfile::writeLines(dir.path(QStringLiteral("b.txt")), wide).ok);
+    EXPECT_EQ(dir.read(QStringLiteral("b.txt")), QStringLiteral(u"\u0141ucja\r\nRen\u00e9e\r\n").toUtf8());
+    EXPECT_EQ(textfile::readLines(dir.path(QStringLiteral("b.txt"))), wide);
+}
+
+TEST(WriteLinesTest, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
+{
+    TempProgramFolder dir;
+    const QByteArray old = "line one\r\nline two\r\nline three\r\n";
+    dir.write(QStringLiteral("settings.dat"), old);
+
+    atomicfile::failNextWriteAfterBytesForTesting(5);
+    const auto result = textfile::writeLines(dir.path(QStringLiteral("settings.dat")), {"new one", "new two", "new three"});
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("settings.dat"))) << result.error.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("settings.dat")), old);
+    EXPECT_EQ(QDir(dir.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.dat"});
+}
+
+TEST(WriteLinesTest, ReplacesAnExistingFileAndKeepsItsPermissions)
+{
+    TempProgramFolder dir;
+    dir.write(QStringLiteral("r.stu"), "old\r\n");
+    QFile::setPermissions(dir.path(QStringLiteral("r.stu")), QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(textfile::writeLines(dir.path(QStringLiteral("r.stu")), {"new"}).ok);
+    EXPECT_EQ(dir.read(QStringLiteral("r.stu")), QByteArray("new\r\n"));
+    EXPECT_EQ(QFile::permissions(dir.path(QStringLiteral("r.stu"))) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    EXPECT_EQ(QDir(dir.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.stu"});
+}
+
+TEST(WriteLinesTest, WriteIntoAMissingFolderFailsWithAMessage)
+{
+    TempProgramFolder dir;
+    const auto result = textfile::writeLines(dir.path(QStringLiteral("no/such/folder/x.txt")), {"x"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+}  // namespace
