@@ -18,7 +18,7 @@ protected:
         auto* backdrop = new SplashBack(context);
         backdrop->show();
         // The display test has run once the program ends or the splash stands.
-        QTest::qWaitFor([this] { return platform.quitRequests > 0 || !windows(QStringLiteral("TWSplash")).isEmpty(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return platform.quitRequests > 0 || !windows(QStringLiteral("TWSplash")).isEmpty(); }, 5000));
         return backdrop;
     }
 };
