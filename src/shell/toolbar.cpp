@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QToolBar>
@@ -20,6 +21,7 @@ QToolBar* makeToolbar(QWidget* parent, double heightTwips)
     toolbar->setIconSize(QSize(height / 2, height / 2));
     toolbar->setFixedHeight(height);
     toolbar->setAutoFillBackground(true);
+    toolbar->setPalette(QApplication::palette());  // a plain toolbar, not the screen's colour
     return toolbar;
 }
 
