@@ -1,27 +1,56 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: unit and screen tests (offscreen) in a
-# debug build, then all of them again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs every test: the unit and screen tests (offscreen)
+# in a debug build, a short bounded run of every fuzzer, and all the tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
+mkdir -p build
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$PWD/build/runtime"
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
-mkdir -p build
 
-for preset in debug asan; do
-  echo "== $preset: build"
-  [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
-  if ! cmake --build --preset "$preset" >"build/$preset-build.log" 2>&1; then
-    cat "build/$preset-build.log"
+build() {
+  echo "== $1: build"
+  [ -f "build/$1/CMakeCache.txt" ] || cmake --preset "$1" >/dev/null
+  if ! cmake --build --preset "$1" >"build/$1-build.log" 2>&1; then
+    cat "build/$1-build.log"
     exit 1
   fi
-  echo "== $preset: tests"
+}
+
+run_tests() {
+  echo "== $1: tests"
   set +e
-  ctest --preset "$preset" 2>&1 | grep -v -E '^ +Start +[0-9]+:|Test +#[0-9]+: .* +Passed +[0-9.]+ sec$'
-  status=${PIPESTATUS[0]}
+  ctest --preset "$1" 2>&1 | grep -v -E '^ +Start +[0-9]+:|Test +#[0-9]+: .* +Passed +[0-9.]+ sec$'
+  local status=${PIPESTATUS[0]}
   set -e
   [ "$status" -eq 0 ] || exit "$status"
-done
+}
+
+# Every reader of outside data is fuzzed for a short, bounded time on its seed corpus.
+run_fuzzers() {
+  shopt -s nullglob
+  for fuzzer in build/fuzz/fuzzers/*; do
+    local name work
+    name=$(basename "$fuzzer")
+    work="build/fuzz/corpus/$name"
+    mkdir -p "$work" "fuzz/seeds/$name"
+    echo "== fuzz: $name"
+    if ! "$fuzzer" -max_total_time="${SYNTAVO_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -timeout=10 \
+        "$work" "fuzz/seeds/$name" >"build/fuzz/$name.log" 2>&1; then
+      tail -n 40 "build/fuzz/$name.log"
+      exit 1
+    fi
+    grep -E '^Done [0-9]+ runs' "build/fuzz/$name.log" || true
+  done
+}
+
+build debug
+run_tests debug
+build fuzz
+run_fuzzers
+build asan
+run_tests asan

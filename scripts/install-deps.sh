@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6-dev libsodium-dev libgl-dev)
 runtime=(fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-qpa-plugins)
-tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev)
+tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}" "${runtime[@]}") ;;
@@ -25,4 +25,4 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$sudo apt-get install -y -qq "${missing[@]}" >/dev/null

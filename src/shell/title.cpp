@@ -19,7 +19,7 @@ namespace {
 const QColor Brown(128, 64, 0);
 const QColor Yellow(255, 255, 0);
 const QColor CreditColour(255, 255, 128);
-const QString Credit = QStringLiteral("Syntavo grammar quests. Made by the Syntavo team for classrooms everywhere.");
+const QString Credit = QStringLiteral("Syntavo grammar quests, made by the Syntavo team.");
 constexpr int GongDelayMs = 1000;
 
 QPushButton* menuButton(QWidget* parent, const QString& name, const QString& text)

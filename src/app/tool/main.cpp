@@ -1,25 +1,59 @@
 // syntavo-tool: works on a classroom data folder without a window.
+#include "app/tool/tool_command.h"
+
 #include <QCoreApplication>
-#include <QCommandLineParser>
-#include <QTextStream>
+
+namespace {
+
+std::vector<const ToolCommand*>& registry()
+{
+    static std::vector<const ToolCommand*> commands;
+    return commands;
+}
+
+void printHelp(QTextStream& out)
+{
+    out << "Usage: syntavo-tool COMMAND [ARGUMENTS]\n"
+           "Syntavo's command-line companion: works on a classroom data folder without a window.\n\n"
+           "Commands:\n";
+    for (const ToolCommand* command : ToolCommand::all())
+        out << "  " << command->name << ' ' << command->usage << "\n      " << command->summary << '\n';
+    out << "\nOptions:\n  -h, --help     Show this help.\n  -v, --version  Show the version.\n";
+}
+
+}  // namespace
+
+ToolCommand::ToolCommand(const char* commandName, const char* commandUsage, const char* commandSummary, Run commandRun)
+    : name(commandName), usage(commandUsage), summary(commandSummary), run(std::move(commandRun))
+{
+    registry().push_back(this);
+}
+
+const std::vector<const ToolCommand*>& ToolCommand::all() { return registry(); }
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("syntavo-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SYNTAVO_VERSION_TEXT));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    ToolIo io{out, err};
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Syntavo's command-line companion: works on a classroom data folder."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
-    parser.process(app);
-
-    const QStringList args = parser.positionalArguments();
-    if (args.isEmpty()) {
-        parser.showHelp(0);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == QStringLiteral("-h") || args.first() == QStringLiteral("--help")) {
+        printHelp(out);
+        return args.isEmpty() ? 2 : 0;
     }
-    QTextStream(stderr) << "syntavo-tool: unknown command \"" << args.first() << "\". See syntavo-tool --help.\n";
+    if (args.first() == QStringLiteral("-v") || args.first() == QStringLiteral("--version")) {
+        out << "syntavo-tool " << SYNTAVO_VERSION_TEXT << '\n';
+        return 0;
+    }
+    const QString name = args.takeFirst();
+    for (const ToolCommand* command : ToolCommand::all()) {
+        if (name == QLatin1String(command->name))
+            return command->run(args, io);
+    }
+    err << "syntavo-tool: unknown command \"" << name << "\". See syntavo-tool --help.\n";
     return 2;
 }
