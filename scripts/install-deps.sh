@@ -3,7 +3,7 @@
 # machine lacks. Quiet when nothing is missing. Usage: install-deps.sh run|test
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6-dev libsodium-dev libgl-dev)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libsodium-dev libgl-dev)
 runtime=(fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-qpa-plugins)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 
