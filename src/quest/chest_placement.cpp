@@ -1,0 +1,54 @@
+#include "quest/chest_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int FieldWidth = 4;
+
+std::optional<double> integerPart(const QString& field)
+{
+    bool ok = false;
+    const double value = field.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return std::trunc(value);
+}
+
+// A place for a chest whose line cannot be read: a grid over the map, one cell per chest, so
+// that no two fallback chests overlap.
+QPointF fallbackPlace(int chest)
+{
+    constexpr int Columns = 5;
+    constexpr double CellWidth = MapWidthTwips / Columns;
+    constexpr double CellHeight = MapHeightTwips / (MaximumChests / Columns);
+    return {(chest % Columns) * CellWidth + (CellWidth - ChestWidthTwips) / 2,
+            (chest / Columns) * CellHeight + (CellHeight - ChestHeightTwips) / 2};
+}
+
+}  // namespace
+
+std::optional<QPointF> ParseChestCoordinates(const QString& line)
+{
+    if (line.size() < FieldWidth)
+        return std::nullopt;
+    const std::optional<double> x = integerPart(line.left(FieldWidth));
+    const std::optional<double> y = integerPart(line.right(FieldWidth));
+    if (!x || !y)
+        return std::nullopt;
+    return QPointF(*x, *y);
+}
+
+QList<QPointF> PlaceChests(const QStringList& coordinateLines, qsizetype sentenceCount)
+{
+    const int chests = static_cast<int>(std::clamp<qsizetype>(sentenceCount, 0, MaximumChests));
+    QList<QPointF> places;
+    places.reserve(chests);
+    for (int k = 0; k < chests; ++k) {
+        const std::optional<QPointF> place =
+            k < coordinateLines.size() ? ParseChestCoordinates(coordinateLines.at(k)) : std::nullopt;
+        places.append(place.value_or(fallbackPlace(k)));
+    }
+    return places;
+}
