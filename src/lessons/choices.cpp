@@ -1,0 +1,74 @@
+#include "lessons/choices.h"
+
+#include "lessons/tokens.h"
+
+namespace {
+
+// The number written in a header field: leading spaces skipped, then its digits ("07", "7 " and
+// " 7" all give 7). 0 when the field holds no digits.
+int fieldNumber(QStringView field)
+{
+    int value = 0;
+    qsizetype i = 0;
+    while (i < field.size() && field.at(i) == QLatin1Char(' '))
+        ++i;
+    for (; i < field.size() && field.at(i) >= QLatin1Char('0') && field.at(i) <= QLatin1Char('9'); ++i)
+        value = value * 10 + (field.at(i).unicode() - u'0');
+    return value;
+}
+
+QStringList bracketedTexts(QStringView line)
+{
+    QStringList texts;
+    QString buffer;
+    bool inside = false;
+    for (const QChar c : line) {
+        if (inside) {
+            if (c == QLatin1Char(']')) {
+                if (texts.size() < MaxChoices)
+                    texts.append(buffer);
+                buffer.clear();
+                inside = false;
+                continue;
+            }
+            buffer += c;
+        }
+        if (c == QLatin1Char('['))
+            inside = true;
+    }
+    return texts;
+}
+
+}  // namespace
+
+ChoiceSet ParseChoices(const QString& answerLine, ExerciseKind kind)
+{
+    if (kind != ExerciseKind::ChooseAnswer && kind != ExerciseKind::ChooseForWord)
+        return {};
+    const QStringView line(answerLine);
+    ChoiceSet set;
+    // The scan starts at the third character: the header digits that fall in it lie outside brackets.
+    set.choices = bracketedTexts(line.mid(std::min<qsizetype>(2, line.size())));
+    int correct = 0;
+    if (kind == ExerciseKind::ChooseAnswer) {
+        correct = fieldNumber(line.mid(1, 1));
+    } else {
+        set.highlightToken = fieldNumber(line.mid(1, 2));
+        correct = fieldNumber(line.mid(3, 1));
+    }
+    set.correctChoice = correct >= 1 && correct <= set.choices.size() ? correct : 0;
+    return set;
+}
+
+ChoiceSet ParseChoices(ProgramState& state)
+{
+    ChoiceSet set = ParseChoices(state.AnswerLine, state.ExerciseKind);
+    state.CorrectChoice = set.correctChoice;
+    return set;
+}
+
+qsizetype HighlightedLabel(const ChoiceSet& choices, qsizetype tokenCount)
+{
+    const qsizetype token = choices.highlightToken;
+    return token >= 1 && token <= std::min(tokenCount, MaxTokens) ? token - 1 : -1;
+}
