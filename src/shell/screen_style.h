@@ -1,0 +1,32 @@
+#pragma once
+// The small pieces every screen is built from: the fonts, colours and stretched pictures of the
+// layout rules, and placing a control by twips.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+class ProgramFolder;
+
+// "Times New Roman" at the given point size, bold unless told otherwise.
+QFont timesFont(qreal points, bool bold = true, bool italic = false);
+
+void setBackgroundColour(QWidget* widget, const QColor& colour);
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// A main screen's window: caption, background colour, a fixed border without minimise or maximise
+// buttons, deleted when closed.
+void setUpMainWindow(QWidget* window, const QString& objectName, const QString& caption, const QColor& background);
+
+// A picture stretched over its box; an unreadable picture leaves the box empty.
+QLabel* stretchedPicture(QWidget* parent, const QString& objectName, const QString& path);
+void setPicture(QLabel* label, const QString& path);
+
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& text, const QFont& font,
+                        bool handPointer = true);
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, const QFont& font);
+
+// Places a control by its left, top, width and height in twips.
+void placeTwips(QWidget* widget, double left, double top, double width, double height);
