@@ -4,22 +4,32 @@
 #   assets/render.sh            render everything
 #   assets/render.sh gong.wav   render only the named output files
 #
-# Pictures are hand-written SVG files in svg/; sounds are sox recipes, one function each, below.
+# Pictures are hand-written SVG files in svg/; sounds are sox recipes, one function each, in sounds.sh.
+# Quest maps are SVG templates in maps/, one per theme, each with a list of chest spots from which
+# both the trail drawn on the map and the chest coordinates file THEME.cor are made (maps/map.sh);
+# check-maps.sh then checks the coordinates against the map and draws docs/screenshots/map-THEME.png.
 # The rendered files are committed, so the program runs without these tools.
 # Tools (Debian packages): rsvg-convert (librsvg2-bin), convert (imagemagick), sox.
 #
 # To add a picture: put NAME.svg in svg/ and add a line to PICTURES.
-# To add a sound: write a function sound_NAME that writes "$1", and add a line to SOUNDS.
+# To add a quest theme: put THEME.svg and THEME.spots in maps/ and add the name to MAPS.
+# To add a sound: write a function sound_NAME in sounds.sh that writes "$1", and add a line to SOUNDS.
 set -euo pipefail
 
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")"
 
 SVG_DIR=svg
+MAPS_DIR=maps
 GRAPHICS=../content/graphics
 SOUND_DIR=../content/sounds
 JPEG_QUALITY=90
+# GIF keeps one transparent colour, so a GIF's soft rim is blended over this colour (the outline
+# colour of every picture) and cut where it is less than half covered.
+GIF_MATTE='#4A2A12'
 
-# svg source (in svg/)   output file (in content/graphics/)   width  height  format (png keeps transparency)
+# svg source (in svg/)   output file (in content/graphics/)   width  height  format (png and gif keep
+# transparency). Sizes are twice the size the screens show them at on a 96 dpi screen, full-screen
+# backgrounds 1920 wide; assets/PICTURES.md lists where each picture is shown.
 PICTURES=(
   "twsplash.svg      twsplash.jpg      1024   664  jpg"
   "titlescreen.svg   titlescreen.jpg   1920  1026  jpg"
@@ -28,11 +38,25 @@ PICTURES=(
   "tb_about.svg      tb_about.png        64    64  png"
   "tb_quit.svg       tb_quit.png         64    64  png"
   "about.svg         about.png          256   256  png"
+  "chest.svg         chest.gif          424   342  gif"
+  "openchest.svg     openchest.gif      424   378  gif"
+  "locked.svg        locked.gif          88   126  gif"
+  "unlocked.svg      unlocked.gif        88   126  gif"
+  "islandback.svg    islandback.jpg    1084   882  jpg"
 )
+
+# Quest themes: maps/THEME.svg and maps/THEME.spots give content/graphics/THEME.jpg and THEME.cor.
+# The map is shown 8655 x 5595 twips (577 x 373 pixels).
+MAPS=(island)
+MAP_WIDTH=1154
+MAP_HEIGHT=746
+# shellcheck source=maps/map.sh
+. "$MAPS_DIR/map.sh"
 
 # function name   output file (in content/sounds/)
 SOUNDS=(
-  "sound_gong   gong.wav"
+  "sound_gong       gong.wav"
+  "sound_island     island.wav"
 )
 
 # Every sound is written as mono, 22050 Hz, 16-bit signed PCM WAV.
@@ -54,19 +78,27 @@ wanted() {
   return 1
 }
 
+# render_picture SVG_FILE OUT WIDTH HEIGHT FORMAT
 render_picture() {
   local svg=$1 out=$2 width=$3 height=$4 format=$5
   local target=$GRAPHICS/$out
   case $format in
     png)
-      rsvg-convert --width "$width" --height "$height" --format png "$SVG_DIR/$svg" --output "$target"
+      rsvg-convert --width "$width" --height "$height" --format png "$svg" --output "$target"
       ;;
     jpg)
       local tmp=$WORK/${out%.*}.png
       rsvg-convert --width "$width" --height "$height" --format png --background-color white \
-        "$SVG_DIR/$svg" --output "$tmp"
+        "$svg" --output "$tmp"
       convert "$tmp" -background white -alpha remove -alpha off -strip -sampling-factor 4:4:4 \
         -quality "$JPEG_QUALITY" "JPEG:$target"
+      ;;
+    gif)
+      local tmp=$WORK/${out%.*}.png
+      rsvg-convert --width "$width" --height "$height" --format png "$svg" --output "$tmp"
+      convert "$tmp" \( -clone 0 -background "$GIF_MATTE" -alpha remove -alpha off \) \
+        \( -clone 0 -alpha extract -threshold 50% \) -delete 0 -alpha off -compose CopyOpacity -composite \
+        -strip "GIF:$target"
       ;;
     *)
       echo "render.sh: unknown format '$format' for $out" >&2
@@ -76,46 +108,19 @@ render_picture() {
   echo "  $target (${width}x${height} $format)"
 }
 
+# render_map THEME: the map picture and the chest coordinates of one quest theme.
+render_map() {
+  local theme=$1
+  map_svg "$theme" "$WORK/$theme.svg"
+  render_picture "$WORK/$theme.svg" "$theme.jpg" "$MAP_WIDTH" "$MAP_HEIGHT" jpg
+  map_cor "$theme" "$GRAPHICS/$theme.cor"
+  echo "  $GRAPHICS/$theme.cor"
+}
+
 # ---- sounds ------------------------------------------------------------------------------------
 
-GONG_LENGTH=2.8
-
-# One sine partial of a struck sound: frequency (Hz), level (0..1), how far it dies away over the
-# whole length (dB), attack (ms). The envelope is a true exponential: sox's "exp" wave, one cycle
-# long, rising over the attack and then falling by the given number of decibels, amplitude-modulated
-# onto the sine.
-partial() {
-  local out=$1 freq=$2 level=$3 decay_db=$4 attack_ms=$5
-  local cycle rise range
-  cycle=$(awk -v l="$GONG_LENGTH" 'BEGIN { printf "%.6f", 1 / l }')
-  rise=$(awk -v l="$GONG_LENGTH" -v a="$attack_ms" 'BEGIN { printf "%.3f", a / 10 / l }')
-  range=$(awk -v d="$decay_db" 'BEGIN { printf "%.1f", d / 2 }')
-  "${SOX[@]}" -n -r 22050 -c 1 -b 32 -e floating-point "$out" \
-    synth "$GONG_LENGTH" sine "$freq" \
-    synth "$GONG_LENGTH" exp amod "$cycle" 0 0 "$rise" "$range" \
-    vol "$level"
-}
-
-# The opening gong: a low hum with a slow beat (two partials 1.1 Hz apart), and inharmonic
-# overtones that die away faster the higher they are. A soft attack, and a last gentle fade so
-# nothing clicks at the end.
-sound_gong() {
-  local out=$1
-  local dir=$WORK/gong
-  mkdir -p "$dir"
-  #        file                 Hz      level  decay(dB)  attack(ms)
-  partial "$dir/p1.wav"  130.8    1.00   40         45
-  partial "$dir/p2.wav"  131.9    0.55   44         55
-  partial "$dir/p3.wav"  209.5    0.60   56         40
-  partial "$dir/p4.wav"  313.0    0.45   66         35
-  partial "$dir/p5.wav"  392.2    0.35   76         35
-  partial "$dir/p6.wav"  527.6    0.22   88         30
-  partial "$dir/p7.wav"  719.4    0.14   100        30
-  partial "$dir/p8.wav"  1003.0   0.08   100        25
-  "${SOX[@]}" -m "$dir"/p*.wav "$dir/mix.wav"
-  "${SOX[@]}" "$dir/mix.wav" "${WAV_FORMAT[@]}" "$out" \
-    reverb 30 50 60 100 0 0 fade h 0.01 "$GONG_LENGTH" 0.5 norm -3
-}
+# shellcheck source=sounds.sh
+. ./sounds.sh
 
 render_sound() {
   local func=$1 out=$2
@@ -134,14 +139,28 @@ need soxi sox
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+NOTES=$WORK/notes    # notes made for one sound and reused by the others
+mkdir -p "$NOTES"
 mkdir -p "$GRAPHICS" "$SOUND_DIR"
 
 done_count=0
 echo "Pictures:"
 for line in "${PICTURES[@]}"; do
   read -r svg out width height format <<<"$line"
-  if wanted "$out"; then render_picture "$svg" "$out" "$width" "$height" "$format"; done_count=$((done_count + 1)); fi
+  if wanted "$out"; then render_picture "$SVG_DIR/$svg" "$out" "$width" "$height" "$format"; done_count=$((done_count + 1)); fi
 done
+
+echo "Maps:"
+checked=()
+for theme in "${MAPS[@]}"; do
+  wanted "$theme.jpg" && done_count=$((done_count + 1))
+  wanted "$theme.cor" && done_count=$((done_count + 1))
+  if wanted "$theme.jpg" || wanted "$theme.cor"; then render_map "$theme"; checked+=("$theme"); fi
+done
+if [ ${#checked[@]} -gt 0 ]; then
+  echo "Checking the chest places:"
+  ./check-maps.sh "${checked[@]}"
+fi
 
 echo "Sounds:"
 for line in "${SOUNDS[@]}"; do
@@ -149,7 +168,7 @@ for line in "${SOUNDS[@]}"; do
   if wanted "$out"; then render_sound "$func" "$out"; done_count=$((done_count + 1)); fi
 done
 if [ ${#ONLY[@]} -gt 0 ] && [ "$done_count" -lt ${#ONLY[@]} ]; then
-  echo "render.sh: some of the names given ($*) are not in PICTURES or SOUNDS" >&2
+  echo "render.sh: some of the names given ($*) are not in PICTURES, MAPS or SOUNDS" >&2
   exit 1
 fi
 echo "Done."

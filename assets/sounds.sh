@@ -1,0 +1,227 @@
+# Syntavo's sounds: building blocks and one recipe per sound (sound_NAME OUT). Sourced by render.sh,
+# which sets SOX, WAV_FORMAT and WORK.
+#
+# Everything is made from sine partials with exponential envelopes and from filtered noise; nothing
+# is sampled. Intermediate files are 32-bit float, so mixing never clips; the last step of every
+# recipe writes WAV_FORMAT and sets the peak level.
+#
+# The theme sounds loop. A recipe lays its notes out over one period and lets them ring past its
+# end; fold_loop then adds everything past the end back onto the start, as it would sound when the
+# period repeats for ever. Every note starts from silence and dies away to silence, so the folded
+# period joins its own start without a step: check-sounds.sh measures the seam.
+
+RATE=22050
+F32=(-r "$RATE" -c 1 -b 32 -e floating-point)
+
+# ---- building blocks ---------------------------------------------------------------------------
+
+# partial OUT LENGTH FREQ LEVEL DECAY_DB ATTACK_MS
+# One sine partial of a struck sound: frequency (Hz), level (0..1), how far it dies away over the
+# whole length (dB), attack (ms). The envelope is a true exponential: sox's "exp" wave, one cycle
+# long, rising over the attack and then falling by the given number of decibels, amplitude-modulated
+# onto the sine.
+partial() {
+  local out=$1 length=$2 freq=$3 level=$4 decay_db=$5 attack_ms=$6
+  local cycle rise range
+  cycle=$(awk -v l="$length" 'BEGIN { printf "%.6f", 1 / l }')
+  rise=$(awk -v l="$length" -v a="$attack_ms" 'BEGIN { printf "%.3f", a / 10 / l }')
+  range=$(awk -v d="$decay_db" 'BEGIN { printf "%.1f", d / 2 }')
+  "${SOX[@]}" -n "${F32[@]}" "$out" \
+    synth "$length" sine "$freq" \
+    synth "$length" exp amod "$cycle" 0 0 "$rise" "$range" \
+    vol "$level"
+}
+
+# mix OUT IN...: the inputs added, each at the same level MIX_LEVEL (sox -m alone would scale them
+# by 1/n, which would change with the count). sox clips even float files at full scale, so the
+# level leaves room for a few loud notes at once; every recipe sets its own level at the end.
+MIX_LEVEL=0.3
+mix() {
+  local out=$1; shift
+  local args=() file
+  for file in "$@"; do args+=(-v "$MIX_LEVEL" "$file"); done
+  if [ $# -eq 1 ]; then "${SOX[@]}" "${args[@]}" "$out"; else "${SOX[@]}" -m "${args[@]}" "$out"; fi
+}
+
+# struck OUT LENGTH FREQ ATTACK_MS "RATIO LEVEL DECAY_DB"...
+# A struck or plucked tone: partials at FREQ x RATIO, each with its level and its decay over LENGTH.
+# The last few milliseconds fade out, so a partial that has not died away yet ends without a step.
+struck() {
+  local out=$1 length=$2 freq=$3 attack_ms=$4; shift 4
+  local parts=() n=0 spec ratio level decay
+  for spec in "$@"; do
+    read -r ratio level decay <<<"$spec"
+    n=$((n + 1))
+    partial "$out.p$n.wav" "$length" "$(awk -v f="$freq" -v r="$ratio" 'BEGIN { printf "%.3f", f * r }')" \
+      "$level" "$decay" "$attack_ms"
+    parts+=("$out.p$n.wav")
+  done
+  mix "$out.mix.wav" "${parts[@]}"
+  "${SOX[@]}" "$out.mix.wav" "$out" fade t 0 "$length" 0.02
+  rm -f "${parts[@]}" "$out.mix.wav"
+}
+
+# The instruments: each writes one note, INSTRUMENT [ARGS] OUT FREQ.
+mallet() { struck "$1" 1.2 "$2" 4 "1 1.0 50" "4 0.16 90" "9.9 0.03 100"; }
+harp() { struck "$1" 2.2 "$2" 4 "1 1.0 38" "2 0.5 48" "3 0.26 58" "4 0.13 68" "5 0.07 78" "6 0.04 88"; }
+bell() { struck "$1" 2.6 "$2" 2 "1 1.0 38" "2 0.32 52" "3 0.1 66" "4.2 0.05 80"; }
+kalimba() { struck "$1" 1.1 "$2" 1 "1 1.0 48" "5.4 0.16 95"; }
+logdrum() { struck "$1" 0.6 "$2" 1 "1 1.0 62" "2.3 0.32 80" "3.9 0.1 90"; }
+pluck() { struck "$1" 1.4 "$2" 3 "1 1.0 45" "2 0.6 55" "3 0.35 65" "4 0.2 75" "5 0.12 85" "7 0.05 95"; }
+
+# pad LENGTH FADE GRID OUT FREQ: a soft held flute-like tone that fades in and out over FADE
+# seconds. Its frequency is rounded to a multiple of GRID (Hz): with GRID = 1 / (the time between
+# two notes of the same pitch), a note that fades in while the one before fades out is in phase
+# with it, so the two join without a dip.
+pad() {
+  local length=$1 fade=$2 grid=$3 out=$4 freq=$5
+  freq=$(awk -v f="$freq" -v g="$grid" 'BEGIN { printf "%.4f", int(f / g + 0.5) * g }')
+  "${SOX[@]}" -n "${F32[@]}" "$out" synth "$length" triangle "$freq" vol 0.8 fade t "$fade" "$length" "$fade"
+}
+
+# note_hz NAME: the frequency of a note name (C4 = middle C, A4 = 440 Hz, sharps #, flats b), or the
+# number itself when given in Hz.
+note_hz() {
+  awk -v n="$1" 'BEGIN {
+    if (n ~ /^[0-9.]+$/) { print n; exit }
+    split("9 11 0 2 4 5 7", base, " ")            # A B C D E F G
+    semi = base[index("ABCDEFG", substr(n, 1, 1))]
+    rest = substr(n, 2)
+    if (substr(rest, 1, 1) == "#") { semi++; rest = substr(rest, 2) }
+    else if (substr(rest, 1, 1) == "b") { semi--; rest = substr(rest, 2) }
+    midi = 12 * (rest + 1) + semi
+    printf "%.3f", 440 * 2 ^ ((midi - 69) / 12)
+  }'
+}
+
+# note_file "INSTRUMENT [ARGS]" NOTE: one note, made once per sound and reused.
+note_file() {
+  local instrument=$1 note=$2
+  local file=$NOTES/${instrument// /_}-$note.wav
+  [ -f "$file" ] || $instrument "$file" "$(note_hz "$note")"
+  echo "$file"
+}
+
+# track OUT STEP "INSTRUMENT [ARGS]" TOKEN...: one voice. Token i sounds at i x STEP seconds;
+# "-" is a rest, "C4+E4" a chord.
+track() {
+  local out=$1 step=$2 instrument=$3; shift 3
+  local i=0 token note start parts=()
+  for token in "$@"; do
+    if [ "$token" != - ]; then
+      start=$(awk -v i="$i" -v s="$step" 'BEGIN { printf "%.6f", i * s }')
+      for note in ${token//+/ }; do
+        "${SOX[@]}" "$(note_file "$instrument" "$note")" "$out.$i.$note.wav" pad "$start"
+        parts+=("$out.$i.$note.wav")
+      done
+    fi
+    i=$((i + 1))
+  done
+  mix "$out" "${parts[@]}"
+  rm -f "${parts[@]}"
+}
+
+# swells OUT LENGTH GAP "NOISE_EFFECTS" START...: rushes of noise, each LENGTH seconds, rising and
+# falling over GAP seconds (quarter-sine fades, so two that overlap keep an even loudness), shaped
+# by the given sox effects (e.g. "pinknoise lowpass 900").
+swells() {
+  local out=$1 length=$2 fade=$3 noise=$4; shift 4
+  local parts=() start n=0
+  for start in "$@"; do
+    n=$((n + 1))
+    # shellcheck disable=SC2086  # the effects are words
+    "${SOX[@]}" -n "${F32[@]}" "$out.$n.wav" synth "$length" ${noise} fade q "$fade" "$length" "$fade" \
+      pad "$start"
+    parts+=("$out.$n.wav")
+  done
+  mix "$out" "${parts[@]}"
+  rm -f "${parts[@]}"
+}
+
+# chirp OUT START LENGTH FROM_HZ TO_HZ LEVEL: a short gliding whistle (birds, bubbles).
+chirp() {
+  local out=$1 start=$2 length=$3 from=$4 to=$5 level=$6
+  "${SOX[@]}" -n "${F32[@]}" "$out" synth "$length" sine "$from:$to" vol "$level" \
+    fade h "$(awk -v l="$length" 'BEGIN { print l / 3 }')" "$length" "$(awk -v l="$length" 'BEGIN { print l / 2 }')" \
+    pad "$start"
+}
+
+# layer OUT "FILE LEVEL"...: the files mixed at the given levels.
+layer() {
+  local out=$1; shift
+  local args=() spec file level
+  for spec in "$@"; do
+    read -r file level <<<"$spec"
+    args+=(-v "$level" "$file")
+  done
+  "${SOX[@]}" -m "${args[@]}" "$out"
+}
+
+# fold_loop IN SECONDS OUT: one period of SECONDS from a recording that rings past it: every
+# stretch after the first is added back onto the start.
+fold_loop() {
+  local in=$1 seconds=$2 out=$3
+  local period total start=0 parts=() n=0
+  period=$(awk -v s="$seconds" -v r="$RATE" 'BEGIN { printf "%d", s * r + 0.5 }')
+  "${SOX[@]}" "$in" "$in.long.wav" pad 0 "$seconds"
+  total=$(soxi -s "$in.long.wav")
+  while [ "$start" -lt "$total" ]; do
+    n=$((n + 1))
+    "${SOX[@]}" "$in.long.wav" "$in.fold$n.wav" trim "${start}s" "$((total - start < period ? total - start : period))s"
+    parts+=("$in.fold$n.wav")
+    start=$((start + period))
+  done
+  mix "$out" "${parts[@]}"
+  rm -f "$in.long.wav" "${parts[@]}"
+}
+
+# finish_loop IN SECONDS OUT: fold IN into a loop of SECONDS and write it at a gentle level. The
+# loop starts LOOP_PREROLL seconds before the first beat, so that its seam falls between notes rather
+# than on the first note's attack.
+LOOP_PREROLL=0.06
+finish_loop() {
+  "${SOX[@]}" "$1" "$1.late.wav" pad "$LOOP_PREROLL"
+  fold_loop "$1.late.wav" "$2" "$1.loop.wav"
+  "${SOX[@]}" "$1.loop.wav" "${WAV_FORMAT[@]}" "$3" norm -5
+}
+
+# ---- sounds ------------------------------------------------------------------------------------
+
+GONG_LENGTH=2.8
+
+# The opening gong: a low hum with a slow beat (two partials 1.1 Hz apart), and inharmonic
+# overtones that die away faster the higher they are. A soft attack, and a last gentle fade so
+# nothing clicks at the end.
+sound_gong() {
+  local out=$1
+  local dir=$WORK/gong
+  mkdir -p "$dir"
+  #        file          length          Hz      level  decay(dB)  attack(ms)
+  partial "$dir/p1.wav" "$GONG_LENGTH"  130.8    1.00   40         45
+  partial "$dir/p2.wav" "$GONG_LENGTH"  131.9    0.55   44         55
+  partial "$dir/p3.wav" "$GONG_LENGTH"  209.5    0.60   56         40
+  partial "$dir/p4.wav" "$GONG_LENGTH"  313.0    0.45   66         35
+  partial "$dir/p5.wav" "$GONG_LENGTH"  392.2    0.35   76         35
+  partial "$dir/p6.wav" "$GONG_LENGTH"  527.6    0.22   88         30
+  partial "$dir/p7.wav" "$GONG_LENGTH"  719.4    0.14   100        30
+  partial "$dir/p8.wav" "$GONG_LENGTH"  1003.0   0.08   100        25
+  "${SOX[@]}" -m "$dir"/p*.wav "$dir/mix.wav"
+  "${SOX[@]}" "$dir/mix.wav" "${WAV_FORMAT[@]}" "$out" \
+    reverb 30 50 60 100 0 0 fade h 0.01 "$GONG_LENGTH" 0.5 norm -3
+}
+
+# Island: a marimba tune in C major over soft chords (C, Am, F, G), a low marimba bass and the surf
+# rolling in every four seconds. 120 beats a minute, four bars, 8 seconds.
+sound_island() {
+  local out=$1 dir=$WORK/island
+  mkdir -p "$dir"
+  track "$dir/tune.wav" 0.25 mallet \
+    C5 - E5 G5 - E5 D5 -   C5 - A4 C5 - E5 - -   A4 - C5 F5 - E5 C5 -   D5 - G4 B4 - D5 - G5
+  track "$dir/bass.wav" 0.5 mallet \
+    C3 - - C3   A2 - - A2   F2 - - F2   G2 - - G2
+  track "$dir/chords.wav" 2 "pad 2.6 0.6 0.5" C4+E4+G4 A3+C4+E4 A3+C4+F4 B3+D4+G4
+  swells "$dir/surf.wav" 5 2.2 "pinknoise lowpass 700 lowpass 700" 0 4
+  layer "$dir/mix.wav" "$dir/tune.wav 0.55" "$dir/bass.wav 0.5" "$dir/chords.wav 0.12" "$dir/surf.wav 0.35"
+  "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 40 50 70 100 10 pad 0 2
+  finish_loop "$dir/wet.wav" 8 "$out"
+}
