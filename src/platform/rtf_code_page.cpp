@@ -1,0 +1,116 @@
+#include "platform/rtf_code_page.h"
+
+#include "platform/text_codec.h"
+
+namespace rtf {
+namespace {
+
+// Where the Symbol font's letters and signs live in Unicode (Adobe Symbol encoding, 0x20-0xFF).
+constexpr std::array<char16_t, 224> SymbolFont = {
+    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212,
+    0x002E, 0x002F, 0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B,
+    0x003C, 0x003D, 0x003E, 0x003F, 0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399,
+    0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9,
+    0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F, 0xF8E5, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5,
+    0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3,
+    0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0x007F, 0x0080, 0x0081,
+    0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087, 0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F,
+    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097, 0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D,
+    0x009E, 0x009F, 0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194,
+    0x2190, 0x2191, 0x2192, 0x2193, 0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260,
+    0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5, 0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229,
+    0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209, 0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F,
+    0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3, 0x25CA, 0x2329, 0x00AE, 0x00A9,
+    0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA, 0xF8FF, 0x232A,
+    0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0020};
+
+// The Wingdings glyphs that word processors use as list bullets; other bytes keep their value.
+char16_t wingdingsChar(unsigned char byte)
+{
+    switch (byte) {
+    case 0x6C: return 0x25CF;  // black circle
+    case 0x6E: return 0x25A0;  // black square
+    case 0x71: return 0x274F;  // shadowed square
+    case 0x75: return 0x25C6;  // black diamond
+    case 0x76: return 0x2756;  // diamond of four diamonds
+    case 0x9F: return 0x2022;  // bullet
+    case 0xA7: return 0x25AA;  // small square
+    case 0xD8: return 0x27A2;  // arrowhead
+    case 0xFC: return 0x2713;  // check mark
+    default: return byte;
+    }
+}
+
+}  // namespace
+
+int codePageForCharset(int charset)
+{
+    switch (charset) {
+    case 0: return 1252;
+    case 2: return SymbolCodePage;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    default: return 0;
+    }
+}
+
+CodePageDecoder::CodePageDecoder(int codePage) : codePage_(codePage)
+{
+    if (codePage == SymbolCodePage) {
+        for (int b = 0; b < 256; ++b)
+            table_[std::size_t(b)] = b < 0x20 ? char16_t(b) : SymbolFont[std::size_t(b - 0x20)];
+        return;
+    }
+    if (codePage == WingdingsCodePage) {
+        for (int b = 0; b < 256; ++b)
+            table_[std::size_t(b)] = wingdingsChar(static_cast<unsigned char>(b));
+        return;
+    }
+    if (codePage != 1252) {
+        QByteArray name = "windows-" + QByteArray::number(codePage);
+        if (codePage == 10000)
+            name = "macintosh";
+        else if (codePage == 437 || codePage == 850)
+            name = "IBM" + QByteArray::number(codePage);
+        converter_ = QStringDecoder(name.constData(), QStringDecoder::Flag::Stateless);
+        if (converter_.isValid()) {
+            useTable_ = false;
+            return;
+        }
+        codePage_ = 1252;
+    }
+    const QString cp1252 = textcodec::decodeWindows1252([] {
+        QByteArray all(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            all[b] = static_cast<char>(b);
+        return all;
+    }());
+    for (int b = 0; b < 256; ++b)
+        table_[std::size_t(b)] = cp1252.at(b).unicode();
+}
+
+void CodePageDecoder::decodeTo(QByteArrayView bytes, QString& out)
+{
+    if (useTable_) {
+        for (const char b : bytes)
+            out.append(QChar(table_[static_cast<unsigned char>(b)]));
+        return;
+    }
+    out.append(converter_.decode(bytes));
+}
+
+}  // namespace rtf
