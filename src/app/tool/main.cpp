@@ -1,7 +1,8 @@
 // syntavo-tool: works on a classroom data folder without a window.
 #include "app/tool/tool_command.h"
+#include "platform/fonts.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -33,7 +34,11 @@ const std::vector<const ToolCommand*>& ToolCommand::all() { return registry(); }
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Documents are laid out with fonts, which needs a GUI application; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    fonts::installSubstitutions();
     QCoreApplication::setApplicationName(QStringLiteral("syntavo-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SYNTAVO_VERSION_TEXT));
     QTextStream out(stdout);
