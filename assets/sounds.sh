@@ -68,6 +68,8 @@ bell() { struck "$1" 2.6 "$2" 2 "1 1.0 38" "2 0.32 52" "3 0.1 66" "4.2 0.05 80";
 kalimba() { struck "$1" 1.1 "$2" 1 "1 1.0 48" "5.4 0.16 95"; }
 logdrum() { struck "$1" 0.6 "$2" 1 "1 1.0 62" "2.3 0.32 80" "3.9 0.1 90"; }
 pluck() { struck "$1" 1.4 "$2" 3 "1 1.0 45" "2 0.6 55" "3 0.35 65" "4 0.2 75" "5 0.12 85" "7 0.05 95"; }
+# shaker OUT CUTOFF: a short rattle of noise above CUTOFF Hz (the "note" is the cutoff).
+shaker() { "${SOX[@]}" -n "${F32[@]}" "$1" synth 0.07 whitenoise vol 0.4 highpass "$2" fade q 0.01 0.07 0.055; }
 
 # pad LENGTH FADE GRID OUT FREQ: a soft held flute-like tone that fades in and out over FADE
 # seconds. Its frequency is rounded to a multiple of GRID (Hz): with GRID = 1 / (the time between
@@ -138,7 +140,8 @@ swells() {
   rm -f "${parts[@]}"
 }
 
-# chirp OUT START LENGTH FROM_HZ TO_HZ LEVEL: a short gliding whistle (birds, bubbles).
+# chirp OUT START LENGTH FROM_HZ TO_HZ LEVEL: a short gliding whistle (birds, bubbles), its start
+# and end faded so that it neither clicks in nor out.
 chirp() {
   local out=$1 start=$2 length=$3 from=$4 to=$5 level=$6
   "${SOX[@]}" -n "${F32[@]}" "$out" synth "$length" sine "$from:$to" vol "$level" \
@@ -223,5 +226,29 @@ sound_island() {
   swells "$dir/surf.wav" 5 2.2 "pinknoise lowpass 700 lowpass 700" 0 4
   layer "$dir/mix.wav" "$dir/tune.wav 0.55" "$dir/bass.wav 0.5" "$dir/chords.wav 0.12" "$dir/surf.wav 0.35"
   "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 40 50 70 100 10 pad 0 2
+  finish_loop "$dir/wet.wav" 8 "$out"
+}
+
+# Jungle: wooden log drums and a kalimba in A minor, a shaker on the off-beats, a soft chord and birds
+# calling. 120 beats a minute, four bars, 8 seconds.
+sound_jungle() {
+  local out=$1 dir=$WORK/jungle
+  mkdir -p "$dir"
+  track "$dir/drums.wav" 0.25 logdrum \
+    E3 - A3 E3 - G3 A3 -   E3 - A3 E3 - C4 A3 -   D3 - G3 D3 - A3 G3 -   E3 - A3 E3 - G3 E3 D3
+  track "$dir/tune.wav" 0.25 kalimba \
+    A5 - C6 - E5 - - -   D6 - C6 - A5 - G5 -   E5 - G5 - A5 - - -   C6 - A5 - G5 - E5 -
+  track "$dir/shaker.wav" 0.25 shaker \
+    - 6000 - 6000 - 6000 - 6000   - 6000 - 6000 - 6000 - 6000   - 6000 - 6000 - 6000 - 6000   - 6000 - 6000 - 6000 6000 6000
+  track "$dir/chords.wav" 2 "pad 2.6 0.7 0.5" A3+E4 A3+E4 G3+D4 A3+E4
+  chirp "$dir/bird1.wav" 1.10 0.09 2300 3500 0.5
+  chirp "$dir/bird2.wav" 1.25 0.09 2300 3600 0.5
+  chirp "$dir/bird3.wav" 5.30 0.12 3900 2700 0.4
+  chirp "$dir/bird4.wav" 5.46 0.12 3900 2700 0.4
+  chirp "$dir/bird5.wav" 5.62 0.16 3900 2500 0.4
+  mix "$dir/birds.wav" "$dir"/bird?.wav
+  layer "$dir/mix.wav" "$dir/drums.wav 0.6" "$dir/tune.wav 0.4" "$dir/shaker.wav 0.12" "$dir/chords.wav 0.1" \
+    "$dir/birds.wav 0.25"
+  "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 30 50 60 100 5 pad 0 2
   finish_loop "$dir/wet.wav" 8 "$out"
 }
