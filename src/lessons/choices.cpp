@@ -17,16 +17,19 @@ int fieldNumber(QStringView field)
     return value;
 }
 
-QStringList bracketedTexts(QStringView line)
+}  // namespace
+
+QStringList WrittenChoices(const QString& answerLine)
 {
+    // The scan starts at the third character: the header digits that fall in it lie outside brackets.
+    const QStringView line = QStringView(answerLine).mid(std::min<qsizetype>(2, answerLine.size()));
     QStringList texts;
     QString buffer;
     bool inside = false;
     for (const QChar c : line) {
         if (inside) {
             if (c == QLatin1Char(']')) {
-                if (texts.size() < MaxChoices)
-                    texts.append(buffer);
+                texts.append(buffer);
                 buffer.clear();
                 inside = false;
                 continue;
@@ -39,16 +42,13 @@ QStringList bracketedTexts(QStringView line)
     return texts;
 }
 
-}  // namespace
-
 ChoiceSet ParseChoices(const QString& answerLine, ExerciseKind kind)
 {
     if (kind != ExerciseKind::ChooseAnswer && kind != ExerciseKind::ChooseForWord)
         return {};
     const QStringView line(answerLine);
     ChoiceSet set;
-    // The scan starts at the third character: the header digits that fall in it lie outside brackets.
-    set.choices = bracketedTexts(line.mid(std::min<qsizetype>(2, line.size())));
+    set.choices = WrittenChoices(answerLine).mid(0, MaxChoices);
     int correct = 0;
     if (kind == ExerciseKind::ChooseAnswer) {
         correct = fieldNumber(line.mid(1, 1));

@@ -16,6 +16,9 @@ struct ChoiceSet {
     int highlightToken = 0;  // ChooseForWord: the 1-based token to highlight; 0 for none
 };
 
+// Every choice the line writes, from its third character on, however many there are.
+QStringList WrittenChoices(const QString& answerLine);
+
 // Reads the choices and the header numbers of a line of the given choice kind ("+2[..][..]",
 // "#073[..]..." or "#7 1[..]..."). Any other kind gives an empty set.
 ChoiceSet ParseChoices(const QString& answerLine, ExerciseKind kind);

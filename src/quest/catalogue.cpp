@@ -14,6 +14,25 @@ QString topicFolder(const ProgramFolder& folder, const QString& topic)
 }
 }  // namespace
 
+QString TopicDirectionsFile(const QString& topic)
+{
+    return QLatin1Char('\\') + topic + QLatin1Char('\\') + topic + QStringLiteral(".dir");
+}
+
+QString TopicLessonTextFile(const QString& topic)
+{
+    return QLatin1Char('\\') + topic + QLatin1Char('\\') + topic + QStringLiteral(".rtf");
+}
+
+ThemeFiles ThemeFilesOf(const QString& theme)
+{
+    const QString graphics = QStringLiteral("\\graphics\\") + theme;
+    // The desert theme has always shared the arctic sound.
+    const QString sound = theme.toLower() == QStringLiteral("desert") ? QStringLiteral("arctic") : theme;
+    return {graphics + QStringLiteral(".jpg"), graphics + QStringLiteral("back.jpg"), graphics + QStringLiteral(".cor"),
+            QStringLiteral("\\sounds\\") + sound + QStringLiteral(".wav")};
+}
+
 QStringList ReadCatalogueFile(const QString& path) { return textfile::readLines(path).value_or(QStringList()); }
 
 QuestCatalogue LoadQuestCatalogue(const ProgramFolder& folder)
@@ -49,7 +68,7 @@ QStringList ReadDirectionsFile(const ProgramFolder& folder, const QString& topic
 {
     if (topic.isEmpty())
         return {};
-    return ReadCatalogueFile(folder.path(QLatin1Char('\\') + topic + QLatin1Char('\\') + topic + QStringLiteral(".dir")));
+    return ReadCatalogueFile(folder.path(TopicDirectionsFile(topic)));
 }
 
 QString DirectionsLine(const QStringList& directionsFile, qsizetype lessonCount, qsizetype lessonIndex,

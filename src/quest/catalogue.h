@@ -19,6 +19,19 @@ struct QuestCatalogue {
     QString theme(qsizetype k) const { return themes.value(k); }
 };
 
+// The files a topic names, relative to the program folder.
+QString TopicDirectionsFile(const QString& topic);   // \<topic>\<topic>.dir
+QString TopicLessonTextFile(const QString& topic);   // \<topic>\<topic>.rtf
+
+// The files a theme names, relative to the program folder.
+struct ThemeFiles {
+    QString mapPicture;        // \graphics\<theme>.jpg
+    QString backdrop;          // \graphics\<theme>back.jpg
+    QString chestCoordinates;  // \graphics\<theme>.cor
+    QString sound;             // \sounds\<theme>.wav; the desert theme plays \sounds\arctic.wav
+};
+ThemeFiles ThemeFilesOf(const QString& theme);
+
 // The lines of a catalogue file in order; an empty last line (a file ending in two line ends) is an
 // entry. A missing, unreadable or empty file gives no lines.
 QStringList ReadCatalogueFile(const QString& path);

@@ -1,0 +1,33 @@
+// syntavo-tool check: validates a classroom data folder and names each fault by file and line.
+#include "app/tool/tool_command.h"
+#include "lessons/content_check.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+int runCheck(const QStringList& args, ToolIo& io)
+{
+    if (args.size() > 1) {
+        io.err << "Usage: syntavo-tool check [DATA_DIR]\n";
+        return 2;
+    }
+    const QString dataDir = args.value(0, QStringLiteral("."));
+    if (!QFileInfo(dataDir).isDir()) {
+        io.err << "syntavo-tool check: the folder \"" << dataDir << "\" does not exist.\n";
+        return 2;
+    }
+    const ContentCheck check = CheckContent(ProgramFolder(QDir(dataDir).absolutePath()));
+    for (const Finding& finding : check.findings)
+        io.out << FormatFinding(finding) << '\n';
+    io.out << SummaryLine(check) << '\n';
+    return check.hasErrors() ? 1 : 0;
+}
+
+const ToolCommand command("check", "[DATA_DIR]",
+                          "Check a classroom data folder (default: the current folder) and name every fault as "
+                          "file:line: error|warning: ...; exit status 1 when there is an error.",
+                          runCheck);
+
+}  // namespace
