@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace passwordhash {
@@ -10,7 +11,10 @@ namespace {
 // Argon2id at 19 MiB and two passes: the common recommendation for interactive logins.
 constexpr unsigned long long OpsLimit = 2;
 constexpr std::size_t MemLimit = 19u * 1024u * 1024u;
-bool fastForTests = false;
+// The most a stored hash may ask for: room for stronger settings later, not for a denial of service.
+constexpr unsigned long long MaxOpsLimit = 10;
+constexpr std::size_t MaxMemLimit = 256u * 1024u * 1024u;
+std::atomic<bool> fastForTests = false;
 
 void ensureSodium()
 {
@@ -34,10 +38,9 @@ QString makeRecord(const QString& password)
     ensureSodium();
     const QByteArray secret = folded(password);
     char out[crypto_pwhash_STRBYTES] = {};
-    const unsigned long long ops = fastForTests ? crypto_pwhash_argon2id_OPSLIMIT_MIN : OpsLimit;
-    const std::size_t mem = fastForTests ? crypto_pwhash_argon2id_MEMLIMIT_MIN : MemLimit;
-    if (crypto_pwhash_str_alg(out, secret.constData(), static_cast<unsigned long long>(secret.size()), ops, mem,
-                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+    const Cost cost = costForNewHashes();
+    if (crypto_pwhash_str_alg(out, secret.constData(), static_cast<unsigned long long>(secret.size()), cost.passes,
+                              cost.memoryBytes, crypto_pwhash_ALG_ARGON2ID13) != 0)
         return {};
     return QString::fromLatin1(out);
 }
@@ -52,6 +55,51 @@ bool matches(const QString& record, const QString& typed)
         return false;
     const QByteArray secret = folded(typed);
     return crypto_pwhash_str_verify(stored.constData(), secret.constData(), static_cast<unsigned long long>(secret.size())) == 0;
+}
+
+Cost costForNewHashes()
+{
+    if (fastForTests)
+        return {crypto_pwhash_argon2id_OPSLIMIT_MIN, crypto_pwhash_argon2id_MEMLIMIT_MIN};
+    return {OpsLimit, MemLimit};
+}
+
+bool isAcceptableCost(const Cost& cost)
+{
+    return cost.passes >= crypto_pwhash_argon2id_OPSLIMIT_MIN && cost.passes <= MaxOpsLimit &&
+           cost.memoryBytes >= crypto_pwhash_argon2id_MEMLIMIT_MIN && cost.memoryBytes <= MaxMemLimit;
+}
+
+QByteArray randomSalt()
+{
+    ensureSodium();
+    QByteArray salt(static_cast<qsizetype>(SaltBytes), Qt::Uninitialized);
+    randombytes_buf(salt.data(), SaltBytes);
+    return salt;
+}
+
+QByteArray hashFolded(const QString& password, const QByteArray& salt, const Cost& cost)
+{
+    static_assert(SaltBytes == crypto_pwhash_argon2id_SALTBYTES);
+    if (salt.size() != static_cast<qsizetype>(SaltBytes) || !isAcceptableCost(cost))
+        return {};
+    ensureSodium();
+    const QByteArray secret = folded(password);
+    QByteArray hash(static_cast<qsizetype>(HashBytes), Qt::Uninitialized);
+    if (crypto_pwhash(reinterpret_cast<unsigned char*>(hash.data()), HashBytes, secret.constData(),
+                      static_cast<unsigned long long>(secret.size()),
+                      reinterpret_cast<const unsigned char*>(salt.constData()), cost.passes, cost.memoryBytes,
+                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return {};
+    return hash;
+}
+
+bool verifyFolded(const QString& password, const QByteArray& salt, const Cost& cost, const QByteArray& hash)
+{
+    if (hash.size() != static_cast<qsizetype>(HashBytes))
+        return false;
+    const QByteArray computed = hashFolded(password, salt, cost);
+    return computed.size() == hash.size() && sodium_memcmp(computed.constData(), hash.constData(), HashBytes) == 0;
 }
 
 }  // namespace passwordhash

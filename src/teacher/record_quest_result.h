@@ -1,0 +1,25 @@
+#pragma once
+// Recording a finished quest in the signed-in student's record. After the three header lines the
+// record holds one group per topic, in the order the topics were first played: a header line "*"
+// followed by the topic key, then one entry per lesson (the lesson key, then the result line such
+// as "85%"), the lesson played first for the first time standing last. Replaying a lesson replaces
+// its result in place, better or worse.
+#include <QStringList>
+#include <cstdint>
+
+// The share of the full treasure (20 chests of 10000) in whole percent, rounded down: 0 to 100.
+std::int16_t ResultPercent(std::int32_t treasureTotal);
+// The result line of a percentage: its digits followed by "%".
+QString resultLine(std::int16_t percent);
+
+// The record's lines with the result merged in under the topic and the lesson; every other line
+// keeps its text and its place. A record shorter than its three header lines gets them as empty
+// lines first, so that the results never take the place of a name.
+QStringList mergeQuestResult(const QStringList& lines, const QString& topicKey, const QString& lessonKey,
+                             const QString& result);
+
+// Merges the quest's result into the record at `recordPath` and rewrites it whole. True when the
+// record was written; a record that is gone or cannot be written is left as it was (nothing is
+// created in its place) and the caller goes on as usual.
+bool RecordQuestResult(const QString& recordPath, const QString& topicKey, const QString& lessonKey,
+                       std::int32_t treasureTotal);

@@ -1,0 +1,100 @@
+#include "teacher/record_key.h"
+
+#include "shell/password_hash.h"
+#include "support/param_name.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RecordKeyTest, HashedKeyIsAFileNameOfFixedFormAndHoldsNoPassword)
+{
+    const QRegularExpression fileNameSafe(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    for (const QString& password :
+         {QStringLiteral("a"), QStringLiteral("Tiger7"), QStringLiteral(u"R\u00f6\u00f6m 5/\\:*?"), QString(300, u'x')}) {
+        const QString key = MakeRecordKey(password);
+        EXPECT_TRUE(key.startsWith(HashedKeyPrefix)) << key.toStdString();
+        EXPECT_EQ(key.size(), HashedKeyLength);
+        EXPECT_TRUE(fileNameSafe.match(key).hasMatch()) << key.toStdString();
+        EXPECT_TRUE(isHashedKey(key));
+        if (password.size() > 1) {
+            EXPECT_FALSE(key.contains(password, Qt::CaseInsensitive)) << key.toStdString();
+        }
+    }
+}
+
+TEST(RecordKeyTest, EveryKeyHasAFreshSaltAndAllMatchTheirPasswordInAnyCase)
+{
+    const QString first = MakeRecordKey(QStringLiteral("Tiger7"));
+    const QString second = MakeRecordKey(QStringLiteral("Tiger7"));
+    EXPECT_NE(first, second);
+    for (const QString& key : {first, second}) {
+        for (const char* typed : {"tiger7", "TIGER7", "Tiger7", "tIgEr7"})
+            EXPECT_TRUE(KeyMatches(key, QString::fromLatin1(typed))) << typed;
+        for (const char* typed : {"tiger", "tiger7 ", " tiger7", "tiger8", ""})
+            EXPECT_FALSE(KeyMatches(key, QString::fromLatin1(typed))) << typed;
+    }
+}
+
+struct PlainKeyCase {
+    std::string name;
+    QString key;
+    QString typed;
+    bool matches;
+};
+
+class PlainKeyTest : public ::testing::TestWithParam<PlainKeyCase> {};
+
+TEST_P(PlainKeyTest, MatchesThePasswordItselfWithoutRegardToCase)
+{
+    EXPECT_FALSE(isHashedKey(GetParam().key));
+    EXPECT_EQ(KeyMatches(GetParam().key, GetParam().typed), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PlainKeyTest,
+    ::testing::Values(PlainKeyCase{"AllLowerCase", "BlueFish", "bluefish", true},
+                      PlainKeyCase{"AllUpperCase", "BlueFish", "BLUEFISH", true},
+                      PlainKeyCase{"AsWritten", "BlueFish", "BlueFish", true},
+                      PlainKeyCase{"AccentedLetters", QStringLiteral(u"\u00c9t\u00e9"), QStringLiteral(u"\u00e9T\u00c9"), true},
+                      PlainKeyCase{"OtherPassword", "BlueFish", "bluefis", false},
+                      PlainKeyCase{"TrailingBlank", "BlueFish", "bluefish ", false},
+                      PlainKeyCase{"EmptyPasswordNeverMatches", "", "", false},
+                      PlainKeyCase{"LooksLikeAPrefixOnly", "argon2id_abc", "ARGON2ID_ABC", true}),
+    ParamName());
+
+// A key with the prefix and the length of a hashed key is one; damage to it must not let any
+// password in, nor make a check hang on a cost nobody chose.
+TEST(RecordKeyTest, DamagedHashedKeyMatchesNothing)
+{
+    const QString key = MakeRecordKey(QStringLiteral("apple"));
+    ASSERT_TRUE(isHashedKey(key));
+
+    QString flipped = key;
+    flipped[HashedKeyLength - 5] = flipped.at(HashedKeyLength - 5) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    EXPECT_TRUE(isHashedKey(flipped));
+    EXPECT_FALSE(KeyMatches(flipped, QStringLiteral("apple")));
+
+    // The cost fields are the first nine bytes: 512 MiB, 100 passes, one lane would take minutes.
+    QString greedy = key;
+    greedy.replace(HashedKeyPrefix.size(), 12, QStringLiteral("AAgAAAAAAGQB"));
+    EXPECT_TRUE(isHashedKey(greedy));
+    EXPECT_FALSE(KeyMatches(greedy, QStringLiteral("apple")));
+
+    EXPECT_FALSE(isHashedKey(key.chopped(1)));
+    EXPECT_FALSE(isHashedKey(key.chopped(1) + QLatin1Char('.')));
+    EXPECT_FALSE(KeyMatches(key.chopped(1), QStringLiteral("apple")));
+}
+
+TEST(RecordKeyTest, RealCostIsUsedOutsideTests)
+{
+    passwordhash::useFastHashingForTesting(false);
+    const QString key = MakeRecordKey(QStringLiteral("Apple"));
+    passwordhash::useFastHashingForTesting(true);
+    // 19456 KiB (19 MiB), 2 passes, one lane: the first nine bytes after the prefix
+    EXPECT_EQ(key.mid(HashedKeyPrefix.size(), 12), QStringLiteral("AABMAAAAAAIB")) << key.toStdString();
+    EXPECT_TRUE(KeyMatches(key, QStringLiteral("aPPLE")));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "teacher/record_quest_result.h"
+
+#include "platform/atomic_file.h"
+#include "support/param_name.h"
+#include "support/temp_program_folder.h"
+#include "teacher/record_fixtures.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Header = {"10/2/2006", "Ann", "Lee"};
+
+QStringList record(const QStringList& results) { return Header + results; }
+
+struct MergeCase {
+    std::string name;
+    QStringList before;
+    QString topic;
+    QString lesson;
+    QStringList after;
+};
+
+class MergeQuestResultTest : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeQuestResultTest, MergesTheResultUnderItsTopicAndLesson)
+{
+    const MergeCase& c = GetParam();
+    EXPECT_EQ(mergeQuestResult(c.before, c.topic, c.lesson, QStringLiteral("75%")), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, MergeQuestResultTest,
+    ::testing::Values(
+        MergeCase{"FirstQuestAppendsTheGroup", Header, "Nouns", "Plurals", record({"*Nouns", "Plurals", "75%"})},
+        MergeCase{"NewTopicGoesAtTheEnd",
+                  record({"*Nouns", "Plurals", "50%"}), "Verbs", "Action verbs",
+                  record({"*Nouns", "Plurals", "50%", "*Verbs", "Action verbs", "75%"})},
+        MergeCase{"NewLessonGoesFirstInItsGroup",
+                  record({"*Nouns", "Proper nouns", "85%", "Common nouns", "100%", "*Verbs", "Action verbs", "60%"}),
+                  "Nouns", "Plurals",
+                  record({"*Nouns", "Plurals", "75%", "Proper nouns", "85%", "Common nouns", "100%", "*Verbs",
+                          "Action verbs", "60%"})},
+        MergeCase{"ReplayWithALowerScoreReplacesInPlace",
+                  record({"*Nouns", "Proper nouns", "85%", "Common nouns", "100%"}), "Nouns", "Common nouns",
+                  record({"*Nouns", "Proper nouns", "85%", "Common nouns", "75%"})},
+        MergeCase{"ReplayWithAHigherScoreReplacesInPlace",
+                  record({"*Nouns", "Common nouns", "5%", "*Verbs", "Action verbs", "60%"}), "Nouns", "Common nouns",
+                  record({"*Nouns", "Common nouns", "75%", "*Verbs", "Action verbs", "60%"})},
+        MergeCase{"SameLessonNameInAnotherTopicIsLeftAlone",
+                  record({"*Nouns", "Review", "10%", "*Verbs", "Review", "20%"}), "Verbs", "Review",
+                  record({"*Nouns", "Review", "10%", "*Verbs", "Review", "75%"})},
+        MergeCase{"SameLessonNameOnlyInAnotherTopicAddsAnEntry",
+                  record({"*Nouns", "Review", "10%", "*Verbs", "Action verbs", "20%"}), "Verbs", "Review",
+                  record({"*Nouns", "Review", "10%", "*Verbs", "Review", "75%", "Action verbs", "20%"})},
+        MergeCase{"HeaderDifferingOnlyInCaseStartsANewGroup",
+                  record({"*nouns", "Plurals", "50%"}), "Nouns", "Plurals",
+                  record({"*nouns", "Plurals", "50%", "*Nouns", "Plurals", "75%"})},
+        MergeCase{"LessonDifferingOnlyInCaseIsAnotherLesson",
+                  record({"*Nouns", "plurals", "50%"}), "Nouns", "Plurals",
+                  record({"*Nouns", "Plurals", "75%", "plurals", "50%"})},
+        MergeCase{"AResultLineIsNeverTakenForALesson",
+                  record({"*Scores", "Fifty", "50%"}), "Scores", "50%",
+                  record({"*Scores", "50%", "75%", "Fifty", "50%"})},
+        MergeCase{"FirstNameLikeAHeaderIsNoGroup", {"*****", "*Nouns", "Lee"}, "Nouns", "Plurals",
+                  {"*****", "*Nouns", "Lee", "*Nouns", "Plurals", "75%"}},
+        MergeCase{"ShortRecordKeepsItsLinesAndGetsEmptyNames", {"*****"}, "Nouns", "Plurals",
+                  {"*****", "", "", "*Nouns", "Plurals", "75%"}},
+        MergeCase{"EntryWithoutItsResultLineGetsOne", record({"*Nouns", "Plurals", "*Verbs", "Be", "5%"}), "Nouns",
+                  "Plurals", record({"*Nouns", "Plurals", "75%", "*Verbs", "Be", "5%"})}),
+    ParamName());
+
+struct PercentCase {
+    std::string name;
+    std::int32_t treasure;
+    QString line;
+};
+
+class ResultPercentTest : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(ResultPercentTest, ShareOfTheFullTreasureRoundedDown)
+{
+    EXPECT_EQ(resultLine(ResultPercent(GetParam().treasure)), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Treasures, ResultPercentTest,
+                         ::testing::Values(PercentCase{"Nothing", 0, "0%"}, PercentCase{"AllTwentyChests", 200000, "100%"},
+                                           PercentCase{"NineteenChests", 190000, "95%"},
+                                           PercentCase{"TenPerfectChestsOfTen", 100000, "50%"},
+                                           PercentCase{"OneChest", 10000, "5%"},
+                                           PercentCase{"RoundsDown", 19999, "9%"},
+                                           PercentCase{"NeverNegative", -10000, "0%"},
+                                           PercentCase{"NeverAboveAHundred", 2147480000, "100%"}),
+                         ParamName());
+
+class RecordQuestResultTest : public ::testing::Test {
+protected:
+    TempProgramFolder dir;
+    const QString relative = QStringLiteral("students/Room 5/k.stu");
+    const QString path = dir.path(relative);
+};
+
+// The example of a record after two topics: a quest on Nouns, Plurals with 15 perfect chests
+// inserts the entry first in the group; a replay with 10 replaces it; a new topic goes last.
+TEST_F(RecordQuestResultTest, WritesTheMergedRecordAndKeepsTheNamesByteForByte)
+{
+    dir.write(relative, recordFixture("ann_lee_two_topics.stu"));
+    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 150000));
+    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000));
+    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral("Adjectives"), QStringLiteral("Colours"), 200000));
+    EXPECT_EQ(dir.read(relative), QByteArray("10/2/2006\r\nAnn\r\nLee\r\n"
+                                             "*Nouns\r\nPlurals\r\n50%\r\nProper nouns\r\n85%\r\nCommon nouns\r\n100%\r\n"
+                                             "*Verbs\r\nAction verbs\r\n60%\r\n"
+                                             "*Adjectives\r\nColours\r\n100%\r\n"));
+}
+
+TEST_F(RecordQuestResultTest, AnsiNamesComeOutByteForByte)
+{
+    const QByteArray before = recordFixture("names_windows_1252.stu");
+    dir.write(relative, before);
+    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral(u"Pr\u00e9dicats"), QStringLiteral("Lesson1"), 50000));
+    EXPECT_EQ(dir.read(relative), before + "*Pr\xe9" "dicats\r\nLesson1\r\n25%\r\n");
+}
+
+TEST_F(RecordQuestResultTest, ShortRecordLosesNoLine)
+{
+    dir.write(relative, recordFixture("short_date_only.stu"));
+    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 0));
+    EXPECT_EQ(dir.read(relative), QByteArray("*****\r\n\r\n\r\n*Nouns\r\nPlurals\r\n0%\r\n"));
+}
+
+TEST_F(RecordQuestResultTest, RecordThatIsGoneIsNotMadeAgain)
+{
+    EXPECT_FALSE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000));
+    EXPECT_FALSE(dir.exists(relative));
+    EXPECT_FALSE(dir.exists(QStringLiteral("students")));
+}
+
+TEST_F(RecordQuestResultTest, FailedWriteLeavesTheRecordAsItWas)
+{
+    const QByteArray before = recordFixture("ann_lee_two_topics.stu");
+    dir.write(relative, before);
+    atomicfile::failNextWriteAfterBytesForTesting(20);
+    EXPECT_FALSE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000));
+    EXPECT_EQ(dir.read(relative), before);
+}
+
+}  // namespace
