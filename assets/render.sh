@@ -44,11 +44,12 @@ PICTURES=(
   "unlocked.svg      unlocked.gif        88   126  gif"
   "islandback.svg    islandback.jpg    1084   882  jpg"
   "jungleback.svg    jungleback.jpg    1084   882  jpg"
+  "underseaback.svg  underseaback.jpg  1084   882  jpg"
 )
 
 # Quest themes: maps/THEME.svg and maps/THEME.spots give content/graphics/THEME.jpg and THEME.cor.
 # The map is shown 8655 x 5595 twips (577 x 373 pixels).
-MAPS=(island jungle)
+MAPS=(island jungle undersea)
 MAP_WIDTH=1154
 MAP_HEIGHT=746
 # shellcheck source=maps/map.sh
@@ -59,6 +60,7 @@ SOUNDS=(
   "sound_gong       gong.wav"
   "sound_island     island.wav"
   "sound_jungle     jungle.wav"
+  "sound_undersea   undersea.wav"
 )
 
 # Every sound is written as mono, 22050 Hz, 16-bit signed PCM WAV.

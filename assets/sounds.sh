@@ -252,3 +252,24 @@ sound_jungle() {
   "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 30 50 60 100 5 pad 0 2
   finish_loop "$dir/wet.wav" 8 "$out"
 }
+
+# Undersea: slow, dreamy chords (D major 7, G major 7) under a celesta rippling with echoes, deep
+# water swelling and strings of bubbles. 100 beats a minute, four bars, 9.6 seconds.
+sound_undersea() {
+  local out=$1 dir=$WORK/undersea
+  mkdir -p "$dir"
+  track "$dir/chords.wav" 4.8 "pad 5.8 1.4 0.208333" D3+F#3+A3+C#4 G3+B3+D4+F#4
+  track "$dir/tune.wav" 0.3 bell \
+    D5 - F#5 - A5 - C#6 - A5 - F#5 - - - E5 - - -   G5 - B5 - D6 - F#6 - D6 - B5 - - - A5 - - -
+  "${SOX[@]}" "$dir/tune.wav" "$dir/echoes.wav" pad 0 2 echo 0.6 0.8 450 0.4 900 0.2
+  swells "$dir/deep.wav" 6 2.4 "brownnoise lowpass 400" 0 4.8
+  local n=0 start
+  for start in 0.90 1.02 1.16 1.34   3.70 3.80 3.94   6.40 6.52 6.62 6.80   8.30 8.44; do
+    n=$((n + 1))
+    chirp "$dir/bubble$n.wav" "$start" 0.05 350 1100 0.5
+  done
+  mix "$dir/bubbles.wav" "$dir"/bubble*.wav
+  layer "$dir/mix.wav" "$dir/chords.wav 0.16" "$dir/echoes.wav 0.45" "$dir/deep.wav 0.2" "$dir/bubbles.wav 0.3"
+  "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 60 60 100 100 20 pad 0 3
+  finish_loop "$dir/wet.wav" 9.6 "$out"
+}
