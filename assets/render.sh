@@ -45,11 +45,12 @@ PICTURES=(
   "islandback.svg    islandback.jpg    1084   882  jpg"
   "jungleback.svg    jungleback.jpg    1084   882  jpg"
   "underseaback.svg  underseaback.jpg  1084   882  jpg"
+  "desertback.svg    desertback.jpg    1084   882  jpg"
 )
 
 # Quest themes: maps/THEME.svg and maps/THEME.spots give content/graphics/THEME.jpg and THEME.cor.
 # The map is shown 8655 x 5595 twips (577 x 373 pixels).
-MAPS=(island jungle undersea)
+MAPS=(island jungle undersea desert)
 MAP_WIDTH=1154
 MAP_HEIGHT=746
 # shellcheck source=maps/map.sh
