@@ -273,3 +273,20 @@ sound_undersea() {
   "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 60 60 100 100 20 pad 0 3
   finish_loop "$dir/wet.wav" 9.6 "$out"
 }
+
+# Arctic, also played on the desert quests: a soft wind, a low open fifth held all the way through and
+# glassy bells in D minor pentatonic, with echoes: cold and wide for the snow, warm and still enough
+# for a desert night. 100 beats a minute, four bars, 9.6 seconds.
+sound_arctic() {
+  local out=$1 dir=$WORK/arctic
+  mkdir -p "$dir"
+  # the drone rings one period and a fade longer, so the fold joins it to its own start in phase
+  track "$dir/drone.wav" 9.6 "pad 12 2.4 0.1041667" D3+A3
+  track "$dir/bells.wav" 0.6 bell \
+    A5 - D6 - C6 - A5 -   G5 - - F5 - D5 - -
+  "${SOX[@]}" "$dir/bells.wav" "$dir/echoes.wav" pad 0 3 echo 0.6 0.8 600 0.35 1200 0.15
+  swells "$dir/wind.wav" 6 2.6 "pinknoise highpass 300 lowpass 1200" 0 4.8
+  layer "$dir/mix.wav" "$dir/drone.wav 0.08" "$dir/echoes.wav 0.5" "$dir/wind.wav 0.22"
+  "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 70 40 100 100 20 pad 0 3
+  finish_loop "$dir/wet.wav" 9.6 "$out"
+}
