@@ -47,11 +47,12 @@ PICTURES=(
   "underseaback.svg  underseaback.jpg  1084   882  jpg"
   "desertback.svg    desertback.jpg    1084   882  jpg"
   "arcticback.svg    arcticback.jpg    1084   882  jpg"
+  "castleback.svg    castleback.jpg    1084   882  jpg"
 )
 
 # Quest themes: maps/THEME.svg and maps/THEME.spots give content/graphics/THEME.jpg and THEME.cor.
 # The map is shown 8655 x 5595 twips (577 x 373 pixels).
-MAPS=(island jungle undersea desert arctic)
+MAPS=(island jungle undersea desert arctic castle)
 MAP_WIDTH=1154
 MAP_HEIGHT=746
 # shellcheck source=maps/map.sh
@@ -64,6 +65,7 @@ SOUNDS=(
   "sound_jungle     jungle.wav"
   "sound_undersea   undersea.wav"
   "sound_arctic     arctic.wav"
+  "sound_castle     castle.wav"
 )
 
 # Every sound is written as mono, 22050 Hz, 16-bit signed PCM WAV.

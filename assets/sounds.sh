@@ -290,3 +290,20 @@ sound_arctic() {
   "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 70 40 100 100 20 pad 0 3
   finish_loop "$dir/wet.wav" 9.6 "$out"
 }
+
+# Castle: a lute dance in D dorian, three beats to the bar, over a plucked bass, a held open fifth
+# like a bagpipe drone and a tambourine on the first beat. 90 beats a minute, four bars, 8 seconds.
+sound_castle() {
+  local out=$1 dir=$WORK/castle
+  mkdir -p "$dir"
+  track "$dir/tune.wav" 0.333333 pluck \
+    D5 - F5 E5 D5 A4   C5 - D5 E5 F5 -   G5 - F5 E5 D5 C5   D5 - A4 - D5 -
+  track "$dir/bass.wav" 0.666667 pluck \
+    D3 - A3   C3 - G3   G2 - D3   D3 - A3
+  track "$dir/drone.wav" 8 "pad 10 2 0.125" D3+A3
+  track "$dir/tambourine.wav" 0.666667 shaker \
+    5000 - -   5000 - -   5000 - -   5000 - 5000
+  layer "$dir/mix.wav" "$dir/tune.wav 0.55" "$dir/bass.wav 0.4" "$dir/drone.wav 0.07" "$dir/tambourine.wav 0.15"
+  "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 45 50 80 100 10 pad 0 2
+  finish_loop "$dir/wet.wav" 8 "$out"
+}
