@@ -48,11 +48,12 @@ PICTURES=(
   "desertback.svg    desertback.jpg    1084   882  jpg"
   "arcticback.svg    arcticback.jpg    1084   882  jpg"
   "castleback.svg    castleback.jpg    1084   882  jpg"
+  "spaceback.svg     spaceback.jpg     1084   882  jpg"
 )
 
 # Quest themes: maps/THEME.svg and maps/THEME.spots give content/graphics/THEME.jpg and THEME.cor.
 # The map is shown 8655 x 5595 twips (577 x 373 pixels).
-MAPS=(island jungle undersea desert arctic castle)
+MAPS=(island jungle undersea desert arctic castle space)
 MAP_WIDTH=1154
 MAP_HEIGHT=746
 # shellcheck source=maps/map.sh
@@ -66,6 +67,7 @@ SOUNDS=(
   "sound_undersea   undersea.wav"
   "sound_arctic     arctic.wav"
   "sound_castle     castle.wav"
+  "sound_space      space.wav"
 )
 
 # Every sound is written as mono, 22050 Hz, 16-bit signed PCM WAV.

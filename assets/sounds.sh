@@ -307,3 +307,18 @@ sound_castle() {
   "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 45 50 80 100 10 pad 0 2
   finish_loop "$dir/wet.wav" 8 "$out"
 }
+
+# Space: a twinkling arpeggio in C lydian (C major 7, then D over C) with dotted echoes, a deep held
+# fifth and a faint shimmer of high noise. 80 beats a minute, four bars, 12 seconds.
+sound_space() {
+  local out=$1 dir=$WORK/space
+  mkdir -p "$dir"
+  track "$dir/arpeggio.wav" 0.3 bell \
+    C5 E5 G5 B5 D6 B5 G5 E5   D5 F#5 A5 C6 E6 C6 A5 F#5   C5 E5 G5 B5 D6 B5 G5 E5   D5 F#5 A5 C6 E6 C6 A5 F#5
+  "${SOX[@]}" "$dir/arpeggio.wav" "$dir/echoes.wav" pad 0 3 echo 0.6 0.8 450 0.3 900 0.12
+  track "$dir/drone.wav" 9.6 "pad 12 2.4 0.1041667" C2+G2+C3
+  swells "$dir/shimmer.wav" 6 2.4 "pinknoise highpass 3000 lowpass 7000" 0 4.8
+  layer "$dir/mix.wav" "$dir/echoes.wav 0.45" "$dir/drone.wav 0.09" "$dir/shimmer.wav 0.08"
+  "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 80 50 100 100 30 pad 0 4
+  finish_loop "$dir/wet.wav" 9.6 "$out"
+}
