@@ -19,11 +19,11 @@ const std::array<RectangleSpec, ZoomRectangles> Rectangles = {{
 }};
 }  // namespace
 
-std::array<ZoomRectangle, ZoomRectangles> zoomPath(QPointF chest, QPointF exercise)
+std::array<ZoomFrame, ZoomRectangles> zoomPath(QPointF chest, QPointF exercise)
 {
     const double dy = std::nearbyint((exercise.y() - chest.y()) / 7);  // default rounding: half to even
     const float dx = static_cast<float>((exercise.x() - chest.x()) / 7);
-    std::array<ZoomRectangle, ZoomRectangles> path{};
+    std::array<ZoomFrame, ZoomRectangles> path{};
     for (int m = 0; m < ZoomRectangles; ++m) {
         const RectangleSpec& spec = Rectangles[static_cast<std::size_t>(m)];
         path[static_cast<std::size_t>(m)] = {

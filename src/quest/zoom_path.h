@@ -7,7 +7,7 @@
 
 inline constexpr int ZoomRectangles = 7;
 
-struct ZoomRectangle {
+struct ZoomFrame {
     QRectF place;  // twips, on the map window
     QColor fill;
 };
@@ -15,4 +15,4 @@ struct ZoomRectangle {
 // `chest` is the chest's top left corner and `exercise` the exercise's position on the screen,
 // taken as it stands as a position on the map window. The vertical step is rounded to a whole
 // twip (a half to the even neighbour); the horizontal step keeps its fraction.
-std::array<ZoomRectangle, ZoomRectangles> zoomPath(QPointF chest, QPointF exercise);
+std::array<ZoomFrame, ZoomRectangles> zoomPath(QPointF chest, QPointF exercise);

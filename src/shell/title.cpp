@@ -2,7 +2,9 @@
 
 #include "platform/pictures.h"
 #include "platform/twips.h"
+#include "quest/quest_options.h"
 #include "shell/about_form.h"
+#include "shell/glossary_form.h"
 #include "shell/settings_file.h"
 #include "shell/title_layout.h"
 #include "shell/toolbar.h"
@@ -61,9 +63,11 @@ void Title::buildControls()
     toolbar_ = makeToolbar(this, TitleToolbarHeight);
     const ProgramFolder& folder = context_.folder;
     addToolbarButton(toolbar_, folder, TeacherToolboxText, QStringLiteral("Teacher Management Options"), QStringLiteral("tb_teacher.png"));
-    addToolbarButton(toolbar_, folder, GlossaryText, QStringLiteral("List of Online Grammar Lessons"), QStringLiteral("tb_glossary.png"));
+    QAction* glossary =
+        addToolbarButton(toolbar_, folder, GlossaryText, QStringLiteral("List of Online Grammar Lessons"), QStringLiteral("tb_glossary.png"));
     QAction* about = addToolbarButton(toolbar_, folder, AboutText, QStringLiteral("About Syntavo"), QStringLiteral("tb_about.png"));
     QAction* quit = addToolbarButton(toolbar_, folder, QuitText, QStringLiteral("Exit Syntavo"), QStringLiteral("tb_quit.png"));
+    connect(glossary, &QAction::triggered, this, [this] { showGlossary(context_); });
     connect(about, &QAction::triggered, this, &Title::showAbout);
     connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });
 
@@ -72,6 +76,10 @@ void Title::buildControls()
     review_ = menuButton(this, QStringLiteral("Command4"), QStringLiteral("Grammar Review"));
     quit_ = menuButton(this, QStringLiteral("Command3"), QStringLiteral("Quit"));
     connect(signIn_, &QPushButton::clicked, this, &Title::signInOrOff);
+    connect(beginQuest_, &QPushButton::clicked, this, [this] {
+        showQuestOptions(context_);
+        close();
+    });
     connect(quit_, &QPushButton::clicked, this, [this] { context_.platform.quitProgram(); });
 
     logLabel_ = new QLabel(this);

@@ -1,0 +1,62 @@
+#include "lessons/token_label.h"
+
+#include "shell/screen_style.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+QColor colourOf(TokenLabel::Look look)
+{
+    switch (look) {
+    case TokenLabel::Look::Pointer:
+        return {192, 192, 255};
+    case TokenLabel::Look::Clicked:
+        return {128, 128, 255};
+    case TokenLabel::Look::Asked:
+        return {255, 128, 128};
+    case TokenLabel::Look::Plain:
+        break;
+    }
+    return {255, 255, 192};
+}
+
+TokenLabel::TokenLabel(int index, QWidget* parent) : QLabel(parent), index_(index)
+{
+    setObjectName(QStringLiteral("WordLabel_%1").arg(index));
+    setMouseTracking(true);
+    clear();
+}
+
+void TokenLabel::setLook(Look look)
+{
+    look_ = look;
+    setBackgroundColour(this, colourOf(look));
+}
+
+void TokenLabel::clear()
+{
+    hide();
+    setText(QString());
+    setFont(timesFont(12));
+    setLook(Look::Plain);
+}
+
+void TokenLabel::setCaption(const QString& caption)
+{
+    setText(caption);
+    const QFontMetrics metrics(font());
+    const int width = std::max(metrics.horizontalAdvance(caption), caption.trimmed().isEmpty() ? metrics.horizontalAdvance(QLatin1Char('M')) : 0);
+    resize(width + 2, metrics.height() + 2);
+}
+
+void TokenLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked(index_);
+}
+
+void TokenLabel::mouseMoveEvent(QMouseEvent* /*event*/) { emit hovered(index_); }
+
+void TokenLabel::enterEvent(QEnterEvent* /*event*/) { emit hovered(index_); }

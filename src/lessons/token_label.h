@@ -1,0 +1,35 @@
+#pragma once
+// One clickable token of an exercise sentence: an auto-sized label whose colour tells its state.
+#include <QLabel>
+
+class TokenLabel : public QLabel {
+    Q_OBJECT
+public:
+    enum class Look { Plain, Pointer, Clicked, Asked };
+
+    TokenLabel(int index, QWidget* parent);
+
+    int index() const { return index_; }
+    Look look() const { return look_; }
+    void setLook(Look look);
+    // Empties and hides the label in its plain colour and font.
+    void clear();
+    // Sets the caption and sizes the label to it, trailing spaces included. A blank slot is made
+    // as wide as a letter, so that a child can hit it.
+    void setCaption(const QString& caption);
+
+signals:
+    void clicked(int index);
+    void hovered(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    int index_;
+    Look look_ = Look::Plain;
+};
+
+QColor colourOf(TokenLabel::Look look);

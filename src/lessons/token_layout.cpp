@@ -1,0 +1,40 @@
+#include "lessons/token_layout.h"
+
+#include <numeric>
+
+namespace {
+constexpr qsizetype RowLength = 12;
+constexpr double PunctuationGap = 10;
+}  // namespace
+
+QList<QPointF> layoutTokensInTwoRows(const QList<double>& widths, double windowWidth, double firstRowTop,
+                                     double secondRowTop)
+{
+    const double firstRowWidth = std::accumulate(widths.begin(), widths.begin() + std::min(RowLength, widths.size()), 0.0);
+    const double rowLeft = (windowWidth - firstRowWidth) / 2;
+    QList<QPointF> places;
+    places.reserve(widths.size());
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        if (i == 0)
+            places.append({rowLeft, firstRowTop});
+        else if (i == RowLength)
+            places.append({rowLeft, secondRowTop});
+        else
+            places.append({places.last().x() + widths.at(i - 1), places.last().y()});
+    }
+    return places;
+}
+
+QList<QPointF> layoutTokensInOneRow(const QList<double>& widths, double frameWidth, double rowTop)
+{
+    double total = 0;
+    for (const double w : widths)
+        total += w + PunctuationGap;
+    QList<QPointF> places;
+    places.reserve(widths.size());
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const double left = i == 0 ? (frameWidth - total) / 2 : places.last().x() + widths.at(i - 1) + PunctuationGap;
+        places.append({left, rowTop});
+    }
+    return places;
+}

@@ -1,0 +1,287 @@
+#include "quest/quest_form.h"
+
+#include "lessons/sentence_parse.h"
+#include "lessons/unlock_form.h"
+#include "platform/text_file.h"
+#include "platform/twips.h"
+#include "quest/chest_placement.h"
+#include "quest/winner_form.h"
+#include "quest/zoom_path.h"
+#include "quest/zoom_rectangle.h"
+#include "shell/about_form.h"
+#include "shell/glossary_form.h"
+#include "shell/number_text.h"
+#include "shell/screen_style.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+constexpr double MapTop = 300;
+constexpr double CounterWidth = 4560;
+constexpr double CounterHeight = 540;
+constexpr double CounterLeft = 210;
+constexpr double TreasureWidth = 6615;
+constexpr double TreasureHeight = 525;
+constexpr int ZoomMilliseconds = 5;
+constexpr int RemovalMilliseconds = 100;
+
+QLabel* counterLabel(QWidget* parent, const QString& name, const QString& text, const QColor& background)
+{
+    QLabel* label = makeLabel(parent, name, text, timesFont(20.25));
+    label->setFrameShape(QFrame::Box);
+    setBackgroundColour(label, background);
+    return label;
+}
+
+}  // namespace
+
+QuestForm::QuestForm(AppContext& context) : context_(context)
+{
+    ProgramState& state = context_.state;
+    setUpMainWindow(this, QStringLiteral("QuestForm"), state.QuestName + QStringLiteral("!"), QColor(192, 192, 0));
+    const twips::Size screen = context_.platform.screenSize();
+    resize(twips::size(screen.width, screen.height));
+    buildMenus();
+    buildBoard(screen.width, screen.height);
+
+    if (state.QuestRunning) {
+        // A map was loaded already since the main menu was last shown: this one goes at once.
+        closedAtLoad_ = true;
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    state.QuestRunning = true;
+    directionsTemplate_ = state.DirectionsText;
+    state.TreasureTotal = 0;
+    unlocked_->setText(QStringLiteral("Chests Unlocked: 0"));
+
+    const LessonLoad load = LoadLesson(context_.folder, state.TopicName, state.LessonName);
+    lesson_ = load.lesson;
+    if (!load.ok())
+        loadError_ = load.error;
+    else if (lesson_.size() == 0)
+        loadError_ = QStringLiteral("The lesson \"%1\" of \"%2\" has no sentences, so there are no chests to open.")
+                         .arg(state.LessonName, state.TopicName);
+    placeChests();
+
+    themeTimer_->start();
+}
+
+void QuestForm::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QAction* quit = file->addAction(QStringLiteral("Quit"));
+    connect(quit, &QAction::triggered, this, [this] {
+        if (context_.state.SoundEnabled)
+            context_.sound.StopSound();
+        context_.platform.quitProgram();
+    });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    connect(help->addAction(QStringLiteral("Glossary")), &QAction::triggered, this, [this] { showGlossary(context_); });
+    connect(help->addAction(QStringLiteral("About This Program")), &QAction::triggered, this,
+            [this] { (new AboutForm(context_, this))->show(); });
+}
+
+void QuestForm::buildBoard(double W, double H)
+{
+    auto* board = new QWidget(this);
+    board->setObjectName(QStringLiteral("Board"));
+    setCentralWidget(board);
+    const ProgramFolder& folder = context_.folder;
+
+    QLabel* background = stretchedPicture(board, QStringLiteral("Image1"), folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
+    placeTwips(background, 0, 0, W, H);
+    mapLeft_ = (W - MapWidthTwips) / 2;
+    mapImage_ = stretchedPicture(board, QStringLiteral("MapImage"),
+                                 folder.path(QStringLiteral("\\graphics\\") + context_.state.ThemeName + QStringLiteral(".jpg")));
+    placeTwips(mapImage_, mapLeft_, MapTop, MapWidthTwips, MapHeightTwips);
+
+    for (int k = 0; k < MaximumChests; ++k) {
+        QLabel* chest = stretchedPicture(board, QStringLiteral("Chest_%1").arg(k), folder.path(QStringLiteral("\\graphics\\chest.gif")));
+        chest->setCursor(Qt::PointingHandCursor);
+        chest->resize(twips::size(ChestWidthTwips, ChestHeightTwips));
+        chest->hide();
+        chest->installEventFilter(this);
+        chests_[static_cast<std::size_t>(k)] = chest;
+    }
+
+    const auto path = zoomPath({0, 0}, {0, 0});
+    for (std::size_t m = 0; m < zoom_.size(); ++m) {
+        auto* shape = new ZoomRectangle(path[m].fill, board);
+        shape->setObjectName(QStringLiteral("Shape1_%1").arg(m));
+        shape->resize(twips::size(path[m].place.width(), path[m].place.height()));
+        shape->hide();
+        zoom_[m] = shape;
+    }
+
+    const double treasureTop = H - 2.2 * TreasureHeight;
+    treasure_ = counterLabel(board, QStringLiteral("TreasureLabel"), QStringLiteral("Treasure Recovered: $0"), QColor(0, 0, 255));
+    treasure_->setAlignment(Qt::AlignCenter);
+    setTextColour(treasure_, QColor(255, 255, 0));
+    placeTwips(treasure_, (W - TreasureWidth) / 2, treasureTop, TreasureWidth, TreasureHeight);
+    const double counterTop = treasureTop - 1.2 * CounterHeight;
+    unlocked_ = counterLabel(board, QStringLiteral("Unlocked"), QString(), QColor(255, 255, 0));
+    placeTwips(unlocked_, CounterLeft, counterTop, CounterWidth, CounterHeight);
+    remaining_ = counterLabel(board, QStringLiteral("Remaining"), QString(), QColor(255, 255, 0));
+    placeTwips(remaining_, W - CounterLeft - CounterWidth, counterTop, CounterWidth, CounterHeight);
+
+    removalTimer_ = new QTimer(this);
+    removalTimer_->setObjectName(QStringLiteral("Timer1"));
+    removalTimer_->setSingleShot(true);
+    connect(removalTimer_, &QTimer::timeout, this, &QuestForm::removeOpenedChest);
+    zoomTimer_ = new QTimer(this);
+    zoomTimer_->setObjectName(QStringLiteral("Timer2"));
+    zoomTimer_->setInterval(ZoomMilliseconds);
+    connect(zoomTimer_, &QTimer::timeout, this, &QuestForm::zoomTick);
+    themeTimer_ = new QTimer(this);
+    themeTimer_->setObjectName(QStringLiteral("Timer3"));
+    themeTimer_->setSingleShot(true);
+    themeTimer_->setInterval(1);
+    connect(themeTimer_, &QTimer::timeout, this, &QuestForm::startThemeSound);
+}
+
+void QuestForm::placeChests()
+{
+    const QStringList lines = textfile::readLines(
+                                  context_.folder.path(QStringLiteral("\\graphics\\") + context_.state.ThemeName + QStringLiteral(".cor")))
+                                  .value_or(QStringList());
+    const QList<QPointF> places = PlaceChests(lines, lesson_.size());
+    for (qsizetype k = 0; k < places.size(); ++k) {
+        QLabel* chest = chests_[static_cast<std::size_t>(k)];
+        chest->move(twips::toPixels(mapLeft_ + places[k].x()), twips::toPixels(places[k].y() + MapTop));
+        chest->show();
+        chest->raise();
+    }
+    chestTotal_ = static_cast<int>(places.size());
+    context_.state.ChestCountdown = static_cast<std::int16_t>(chestTotal_);
+    remaining_->setText(QStringLiteral("Chests Remaining: ") + NumberText(chestTotal_));
+}
+
+void QuestForm::startThemeSound()
+{
+    themeTimer_->stop();
+    if (!context_.state.SoundEnabled)
+        return;
+    const QString theme = context_.state.ThemeName;
+    const QString file = theme.toLower() == QStringLiteral("desert") ? QStringLiteral("arctic") : theme;
+    context_.sound.PlaySoundLoop(context_.folder.path(QStringLiteral("\\sounds\\") + file + QStringLiteral(".wav")));
+}
+
+bool QuestForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (std::size_t k = 0; k < chests_.size(); ++k) {
+            if (watched == chests_[k] && isEnabled()) {
+                clickChest(static_cast<int>(k));
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void QuestForm::clickChest(int chest)
+{
+    ProgramState& state = context_.state;
+    // Refused until the chest opened before has been taken off the map, so none is left behind.
+    if (removalTimer_->isActive() || unlock_ || !chests_[static_cast<std::size_t>(chest)]->isVisible())
+        return;
+    if (state.SoundEnabled)
+        context_.sound.StopSound();
+    state.ChestWon = false;
+    currentChest_ = chest;
+    ParseQuestSentence(state, lesson_, chest, directionsTemplate_,
+                       {TranslationTable::of(context_.folder), RandomSource::program()});
+    setEnabled(false);
+    unlock_ = new UnlockForm(context_, this, [this](bool opened) { unlockClosed(opened); });
+
+    const QLabel* chestLabel = chests_[static_cast<std::size_t>(chest)];
+    const QPoint onBoard = chestLabel->pos();
+    const auto path = zoomPath(QPointF(twips::fromPixels(onBoard.x()), twips::fromPixels(onBoard.y())),
+                               UnlockForm::placeOnScreen(context_.platform.screenSize()));
+    for (std::size_t m = 0; m < zoom_.size(); ++m) {
+        zoom_[m]->move(twips::toPixels(path[m].place.x()), twips::toPixels(path[m].place.y()));
+        zoom_[m]->raise();
+    }
+    zoomStep_ = 0;
+    state.UnlockFinished = false;
+    zoomTimer_->start();
+}
+
+void QuestForm::zoomTick()
+{
+    if (!context_.state.UnlockFinished) {
+        if (zoomStep_ < static_cast<int>(zoom_.size())) {
+            zoom_[static_cast<std::size_t>(zoomStep_++)]->show();
+            return;
+        }
+        zoomStep_ = 6;
+        zoomTimer_->stop();
+        if (unlock_) {
+            unlock_->show();
+            if (unlock_->windowHandle() && windowHandle())
+                unlock_->windowHandle()->setTransientParent(windowHandle());
+            unlock_->activateWindow();
+        }
+        return;
+    }
+    if (zoomStep_ > -1) {
+        zoom_[static_cast<std::size_t>(zoomStep_--)]->hide();
+        return;
+    }
+    zoomTimer_->stop();
+    themeTimer_->start();
+}
+
+void QuestForm::unlockClosed(bool chestOpened)
+{
+    ProgramState& state = context_.state;
+    if (chestOpened) {
+        state.ChestWon = true;
+        removalTimer_->start(RemovalMilliseconds);
+    }
+    setEnabled(true);
+    state.UnlockFinished = true;
+    zoomTimer_->start();
+}
+
+void QuestForm::removeOpenedChest()
+{
+    ProgramState& state = context_.state;
+    if (!state.ChestWon)
+        return;
+    chests_[static_cast<std::size_t>(currentChest_)]->hide();
+    --state.ChestCountdown;
+    remaining_->setText(QStringLiteral("Chests Remaining: ") + NumberText(state.ChestCountdown));
+    unlocked_->setText(QStringLiteral("Chests Unlocked: ") + NumberText(chestTotal_ - state.ChestCountdown));
+    state.ChestWon = false;
+    treasure_->setText(QStringLiteral("Treasure Recovered: $") + NumberText(state.TreasureTotal));
+    if (state.ChestCountdown == 0)
+        endQuest();
+}
+
+void QuestForm::endQuest()
+{
+    mapImage_->hide();
+    unlocked_->hide();
+    remaining_->hide();
+    treasure_->hide();
+    auto* results = new WinnerForm(context_, this);
+    results->show();
+    if (results->windowHandle() && windowHandle())
+        results->windowHandle()->setTransientParent(windowHandle());
+    setEnabled(false);
+    removalTimer_->stop();
+}
+
+void QuestForm::closeEvent(QCloseEvent* event)
+{
+    if (context_.state.SoundEnabled && !closedAtLoad_)
+        context_.sound.StopSound();
+    QMainWindow::closeEvent(event);
+}

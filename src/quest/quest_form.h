@@ -1,0 +1,63 @@
+#pragma once
+// The quest map: the theme's map with one chest per sentence (up to 20), the counters and the
+// treasure; a click on a chest zooms to its unlock exercise, an opened chest leaves the map, and the
+// last one ends the quest with the results.
+#include "lessons/lesson.h"
+#include "shell/app_context.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+class QLabel;
+class QTimer;
+class UnlockForm;
+
+class QuestForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit QuestForm(AppContext& context);
+
+    // The load found a quest map already loaded since the main menu was last shown, and closed this one.
+    bool closedAtLoad() const { return closedAtLoad_; }
+    // Why the quest cannot be played (lesson missing or without sentences); empty when it can.
+    const QString& loadError() const { return loadError_; }
+    int chestTotal() const { return chestTotal_; }
+
+    void clickChest(int chest);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildBoard(double W, double H);
+    void buildMenus();
+    void placeChests();
+    void startThemeSound();
+    void zoomTick();
+    void unlockClosed(bool chestOpened);
+    void removeOpenedChest();
+    void endQuest();
+
+    AppContext& context_;
+    Lesson lesson_;
+    QString directionsTemplate_;
+    QString loadError_;
+    bool closedAtLoad_ = false;
+    int currentChest_ = 0;
+    int chestTotal_ = 0;
+    int zoomStep_ = 0;
+    double mapLeft_ = 0;
+
+    QLabel* mapImage_ = nullptr;
+    std::array<QLabel*, 20> chests_{};
+    std::array<QWidget*, 7> zoom_{};
+    QLabel* unlocked_ = nullptr;
+    QLabel* remaining_ = nullptr;
+    QLabel* treasure_ = nullptr;
+    QTimer* removalTimer_ = nullptr;
+    QTimer* zoomTimer_ = nullptr;
+    QTimer* themeTimer_ = nullptr;
+    QPointer<UnlockForm> unlock_;
+};

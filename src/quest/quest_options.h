@@ -1,0 +1,41 @@
+#pragma once
+// The quest chooser: pages of five quests, then the lessons of the chosen quest; "Begin!" fills the
+// program state with the choice and hands over to the quest preview.
+#include "quest/catalogue.h"
+#include "shell/app_context.h"
+#include "shell/page_cursor.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class QuestOptions : public QWidget {
+    Q_OBJECT
+public:
+    explicit QuestOptions(AppContext& context);
+
+private:
+    void buildControls(double W, double H);
+    void ShowQuestPage();
+    void chooseQuest(int button);
+    void beginQuest();
+    void cancel();
+
+    AppContext& context_;
+    QuestCatalogue catalogue_;
+    PageCursor pages_;
+    std::array<QPushButton*, PageCursor::PageSize> questButtons_{};
+    std::array<QLabel*, PageCursor::PageSize> colorBacks_{};
+    QLabel* heading_ = nullptr;
+    QLabel* lessonLabel_ = nullptr;
+    QListWidget* lessonList_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* more_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* start_ = nullptr;
+};
+
+QuestOptions* showQuestOptions(AppContext& context);

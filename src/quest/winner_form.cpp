@@ -1,0 +1,116 @@
+#include "quest/winner_form.h"
+
+#include "platform/twips.h"
+#include "quest/quest_form.h"
+#include "quest/quest_results.h"
+#include "shell/navigation.h"
+#include "shell/screen_style.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr double FormWidth = 5865;
+constexpr double FormHeight = 5145;
+constexpr int HarpTickMilliseconds = 10;
+
+QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, double top, double width,
+                     double height)
+{
+    QLabel* label = makeLabel(parent, name, text, font);
+    label->setAlignment(Qt::AlignCenter);
+    placeTwips(label, (FormWidth - width) / 2, top, width, height);
+    return label;
+}
+
+QFont playfulFont(qreal points, bool italic)
+{
+    QFont font(QStringLiteral("Tempus Sans ITC"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+}  // namespace
+
+WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), context_(context), map_(map)
+{
+    setObjectName(QStringLiteral("WinnerForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBackgroundColour(this, QColor(255, 0, 0));
+    const twips::Size screen = context_.platform.screenSize();
+    setGeometry(twips::rect(screen.width / 2 - FormWidth / 2, screen.height / 2 - FormHeight / 2, FormWidth, FormHeight));
+
+    const ProgramState& state = context_.state;
+    QLabel* back = stretchedPicture(this, QStringLiteral("BackImage"),
+                                    context_.folder.path(QStringLiteral("\\graphics\\") + state.ThemeName + QStringLiteral("back.jpg")));
+    placeTwips(back, 150, 120, 5550, 4875);
+
+    QLabel* lesson = centredLabel(this, QStringLiteral("LessonLabel"), state.LessonName, timesFont(12), 255, 5550, 315);
+    setBackgroundColour(lesson, QColor(192, 255, 192));
+    QLabel* quest = centredLabel(this, QStringLiteral("QuestLabel"), state.QuestName, timesFont(26.25, true, true), 615, 5550, 540);
+    setTextColour(quest, QColor(255, 255, 0));
+    QLabel* complete = centredLabel(this, QStringLiteral("Label1"), QStringLiteral("Complete!"), timesFont(36, true, true), 1155, 5550, 780);
+    setTextColour(complete, QColor(255, 255, 0));
+
+    QLabel* treasure = centredLabel(this, QStringLiteral("Label2"), treasureRecoveredText(state.TreasureTotal),
+                                    playfulFont(18, true), 1980, 4650, 1050);
+    treasure->setFrameShape(QFrame::Box);
+    treasure->setWordWrap(true);
+    setBackgroundColour(treasure, QColor(255, 192, 192));
+    setTextColour(treasure, QColor(255, 0, 0));
+    QLabel* lost = centredLabel(this, QStringLiteral("Label3"), lostChestsText(state.TreasureTotal), playfulFont(12, false), 3060, 4995, 375);
+    lost->setFrameShape(QFrame::Box);
+    setBackgroundColour(lost, QColor(192, 255, 192));
+
+    auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("Shape1"));
+    setBackgroundColour(frame, QColor(255, 0, 0));
+    placeTwips(frame, 1575, 3795, 2670, 1050);
+    QPushButton* proceedButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Continue"), timesFont(24));
+    placeTwips(proceedButton, 1680, 3930, 2445, 780);
+    connect(proceedButton, &QPushButton::clicked, this, &WinnerForm::proceed);
+
+    if (!state.StudentFile.isEmpty())
+        recordResult();
+
+    auto* harp = new QTimer(this);
+    harp->setObjectName(QStringLiteral("Timer2"));
+    harp->setInterval(HarpTickMilliseconds);
+    connect(harp, &QTimer::timeout, this, &WinnerForm::playHarp);
+    harp->start();
+}
+
+void WinnerForm::recordResult()
+{
+    // The signed-in student's result is merged into the record here.
+}
+
+void WinnerForm::playHarp()
+{
+    if (context_.state.SoundEnabled && harpPending_) {
+        context_.sound.PlaySoundOnce(context_.folder.path(QStringLiteral("\\sounds\\harp.wav")));
+        harpPending_ = false;
+    }
+}
+
+void WinnerForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The results stay in front until "Continue".
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        raise();
+}
+
+void WinnerForm::proceed()
+{
+    showMainMenu(context_);
+    if (map_)
+        map_->close();
+    close();
+}

@@ -1,0 +1,144 @@
+#include "lessons/unlock_exercise.h"
+
+#include "lessons/sentence_parse.h"
+#include "lessons/token_layout.h"
+#include "support/param_name.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One sentence parsed the quest's way, as the map does when its chest is clicked.
+class UnlockExerciseTest : public ::testing::Test {
+protected:
+    UnlockExercise& open(const char* sentence, const char* answer)
+    {
+        lesson.sentences = {QString::fromLatin1(sentence)};
+        lesson.answers = {QString::fromLatin1(answer)};
+        state.TreasureTotal = 30000;
+        ParseQuestSentence(state, lesson, 0, QStringLiteral("Click every %."), {translations, random});
+        exercise.emplace(state);
+        return *exercise;
+    }
+
+    ProgramState state;
+    Lesson lesson;
+    TranslationTable translations{{"N", "Noun", "V", "Verb", ",", "Comma", ".", "Period"}};
+    RandomSource random;
+    std::optional<UnlockExercise> exercise;
+};
+
+using Click = UnlockExercise::Click;
+
+TEST_F(UnlockExerciseTest, EveryTargetOnceInAnyOrderFillsTheChest)
+{
+    UnlockExercise& e = open("Dogs*chased*the*cat*and*mice@.", "*N N V x N C N x");
+    EXPECT_EQ(e.remainingToFind(), 3);
+    EXPECT_EQ(e.clickToken(3), Click::Found);
+    EXPECT_EQ(e.clickToken(3), Click::Again) << "a right token clicked twice counts once";
+    EXPECT_EQ(e.remainingToFind(), 2);
+    EXPECT_EQ(e.clickToken(0), Click::Found);
+    EXPECT_FALSE(e.ended());
+    EXPECT_EQ(e.clickToken(5), Click::Found);
+    EXPECT_TRUE(e.ended());
+    EXPECT_TRUE(e.treasureWon());
+    EXPECT_EQ(state.TreasureTotal, 40000);
+    EXPECT_EQ(e.clickToken(2), Click::Ignored) << "nothing reacts after the end";
+}
+
+TEST_F(UnlockExerciseTest, QuestJudgesCodesWithoutRegardToCase)
+{
+    UnlockExercise& e = open("Dogs*bark@.", "*N n V x");
+    EXPECT_EQ(e.clickToken(0), Click::Found);
+    EXPECT_EQ(state.AnswerCode, QStringLiteral("N"));
+    EXPECT_EQ(state.SelectedWord, 0);
+    EXPECT_TRUE(e.ended());
+}
+
+TEST_F(UnlockExerciseTest, WrongClickThenResetOpensTheChestEmpty)
+{
+    UnlockExercise& e = open("The*dog*barked@.", "*V x N V x");
+    EXPECT_EQ(e.clickToken(1), Click::Wrong);
+    EXPECT_TRUE(e.wrongAnswerGiven());
+    e.showSentence();  // Reset
+    EXPECT_TRUE(e.wrongAnswerGiven()) << "Reset keeps the wrong answer";
+    EXPECT_EQ(e.remainingToFind(), 1);
+    EXPECT_EQ(e.clickToken(2), Click::Found);
+    EXPECT_TRUE(e.ended());
+    EXPECT_FALSE(e.treasureWon());
+    EXPECT_EQ(state.TreasureTotal, 30000);
+}
+
+TEST_F(UnlockExerciseTest, ASentenceWithoutItsCodeEndsEmptyAtTheFirstClick)
+{
+    UnlockExercise& e = open("The*dog*barked@.", "*V x N N x");
+    EXPECT_EQ(e.remainingToFind(), 0);
+    EXPECT_EQ(e.clickToken(0), Click::Wrong);
+    EXPECT_TRUE(e.ended());
+    EXPECT_EQ(state.TreasureTotal, 30000);
+}
+
+TEST_F(UnlockExerciseTest, PunctuationModeReactsToBlankSlotsOnly)
+{
+    UnlockExercise& e = open("Yes@ @I*will@ @", "*, x , x x . x");
+    ASSERT_TRUE(state.PunctuationMode);
+    EXPECT_FALSE(e.tokenReacts(0));
+    EXPECT_EQ(e.clickToken(0), Click::Ignored);
+    EXPECT_FALSE(e.wrongAnswerGiven());
+    EXPECT_EQ(e.clickToken(4), Click::Wrong) << "a blank slot for another mark";
+    e.showSentence();
+    EXPECT_EQ(e.clickToken(1), Click::Found);
+    EXPECT_TRUE(e.ended());
+}
+
+TEST_F(UnlockExerciseTest, ChoiceSentencesIgnoreTokensAndJudgeTheButton)
+{
+    UnlockExercise& e = open("She*runs*fast@.", "+2[slowly][quickly][never]");
+    EXPECT_TRUE(e.isChoice());
+    EXPECT_EQ(e.clickToken(1), Click::Ignored);
+    EXPECT_EQ(e.choices().choices, (QStringList{"slowly", "quickly", "never"}));
+    EXPECT_FALSE(e.chooseAnswer(0));
+    EXPECT_TRUE(e.wrongAnswerGiven());
+    e.showSentence();
+    EXPECT_TRUE(e.chooseAnswer(1));
+    EXPECT_TRUE(e.ended());
+    EXPECT_EQ(state.TreasureTotal, 30000);
+}
+
+TEST_F(UnlockExerciseTest, ChooseForWordHighlightsTheAskedToken)
+{
+    UnlockExercise& e = open("She*runs*fast@.", "#033[noun][verb][adverb][adjective]");
+    EXPECT_EQ(e.highlightedLabel(), 2);
+    EXPECT_EQ(e.clickToken(2), Click::Ignored);
+    EXPECT_TRUE(e.chooseAnswer(2));
+    EXPECT_TRUE(e.treasureWon());
+    EXPECT_EQ(state.TreasureTotal, 40000);
+}
+
+TEST(TokenLayoutTest, TwoRowsCentredOnTheFirstRowAndPackedWithoutGaps)
+{
+    QList<double> widths(24, 0.0);
+    for (int i = 0; i < 14; ++i)
+        widths[i] = 100 + i;
+    const double firstRow = 12 * 100 + 66;  // labels 0 to 11
+    const QList<QPointF> places = layoutTokensInTwoRows(widths, 8940, 210, 495);
+    EXPECT_EQ(places[0], QPointF((8940 - firstRow) / 2, 210));
+    EXPECT_EQ(places[1], QPointF(places[0].x() + 100, 210));
+    EXPECT_EQ(places[12], QPointF(places[0].x(), 495));
+    EXPECT_EQ(places[13], QPointF(places[0].x() + 112, 495));
+}
+
+TEST(TokenLayoutTest, PunctuationRowCountsTenTwipsAfterEveryLabel)
+{
+    QList<double> widths(24, 0.0);
+    widths[0] = 300;
+    widths[1] = 60;
+    widths[2] = 200;
+    const QList<QPointF> places = layoutTokensInOneRow(widths, 8895, 210);
+    const double total = 560 + 24 * 10;
+    EXPECT_EQ(places[0], QPointF((8895 - total) / 2, 210));
+    EXPECT_EQ(places[1].x(), places[0].x() + 310);
+    EXPECT_EQ(places[2].x(), places[1].x() + 70);
+}
+
+}  // namespace
