@@ -77,6 +77,8 @@ SOUNDS=(
   "sound_arctic     arctic.wav"
   "sound_castle     castle.wav"
   "sound_space      space.wav"
+  "sound_harp       harp.wav"
+  "sound_lock       lock.wav"
 )
 
 # Every sound is written as mono, 22050 Hz, 16-bit signed PCM WAV.

@@ -322,3 +322,30 @@ sound_space() {
   "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 80 50 100 100 30 pad 0 4
   finish_loop "$dir/wet.wav" 9.6 "$out"
 }
+
+# Harp: treasure recovered. A bright arpeggio of C major sweeping up three octaves on a plucked harp,
+# ringing out under a little reverb, faded to silence by 2.6 seconds.
+sound_harp() {
+  local out=$1 dir=$WORK/harp
+  mkdir -p "$dir"
+  track "$dir/sweep.wav" 0.07 harp C4 E4 G4 C5 E5 G5 C6 E6 G6 C7
+  "${SOX[@]}" "$dir/sweep.wav" "$dir/wet.wav" reverb 40 50 60 100 0
+  "${SOX[@]}" "$dir/wet.wav" "${WAV_FORMAT[@]}" "$out" trim 0 2.6 fade t 0 2.6 1.2 norm -3
+}
+
+# Lock: a chest that opens empty. The dull knock of a heavy lock (a low wooden thud and the short
+# rattle of its bolt), then the softer clack of the shackle falling open; half a second.
+sound_lock() {
+  local out=$1 dir=$WORK/lock
+  mkdir -p "$dir"
+  struck "$dir/thud.wav" 0.3 92 2 "1 1.0 60" "2.1 0.45 70" "3.3 0.2 80"
+  "${SOX[@]}" -n "${F32[@]}" "$dir/bolt.wav" synth 0.04 whitenoise vol 0.4 bandpass 2200 1.5q \
+    fade q 0.002 0.04 0.035
+  "${SOX[@]}" -n "${F32[@]}" "$dir/clack.wav" synth 0.03 whitenoise vol 0.3 bandpass 3200 2q \
+    fade q 0.002 0.03 0.026 pad 0.12
+  struck "$dir/ring.wav" 0.35 1480 1 "1 1.0 60" "2.7 0.4 80"
+  "${SOX[@]}" "$dir/ring.wav" "$dir/ring-late.wav" pad 0.12
+  layer "$dir/mix.wav" "$dir/thud.wav 1.0" "$dir/bolt.wav 0.6" "$dir/clack.wav 0.45" "$dir/ring-late.wav 0.08"
+  "${SOX[@]}" "$dir/mix.wav" "$dir/wet.wav" reverb 20 60 30 100 0 pad 0 0.1
+  "${SOX[@]}" "$dir/wet.wav" "${WAV_FORMAT[@]}" "$out" lowpass 3500 trim 0 0.5 fade t 0.003 0.5 0.15 norm -3
+}
