@@ -7,7 +7,8 @@
 # Pictures are hand-written SVG files in svg/; sounds are sox recipes, one function each, in sounds.sh.
 # Quest maps are SVG templates in maps/, one per theme, each with a list of chest spots from which
 # both the trail drawn on the map and the chest coordinates file THEME.cor are made (maps/map.sh);
-# check-maps.sh then checks the coordinates against the map and draws docs/screenshots/map-THEME.png.
+# check-maps.sh then checks the coordinates against the map and draws docs/screenshots/map-THEME.png,
+# and check-sounds.sh checks every sound made (format, length, level, clicks, the seam of the loops).
 # The rendered files are committed, so the program runs without these tools.
 # Tools (Debian packages): rsvg-convert (librsvg2-bin), convert (imagemagick), sox.
 #
@@ -185,10 +186,15 @@ if [ ${#checked[@]} -gt 0 ]; then
 fi
 
 echo "Sounds:"
+made=()
 for line in "${SOUNDS[@]}"; do
   read -r func out <<<"$line"
-  if wanted "$out"; then render_sound "$func" "$out"; done_count=$((done_count + 1)); fi
+  if wanted "$out"; then render_sound "$func" "$out"; made+=("$out"); done_count=$((done_count + 1)); fi
 done
+if [ ${#made[@]} -gt 0 ]; then
+  echo "Checking the sounds:"
+  ./check-sounds.sh "${made[@]}"
+fi
 if [ ${#ONLY[@]} -gt 0 ] && [ "$done_count" -lt ${#ONLY[@]} ]; then
   echo "render.sh: some of the names given ($*) are not in PICTURES, MAPS or SOUNDS" >&2
   exit 1

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Syntavo's sounds: building blocks and one recipe per sound (sound_NAME OUT). Sourced by render.sh,
 # which sets SOX, WAV_FORMAT and WORK.
 #

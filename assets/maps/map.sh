@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Builds a quest map's SVG from its template THEME.svg, the shared parts.svg and the spot list
 # THEME.spots. Sourced by render.sh and check-maps.sh; MAPS_DIR must name this folder.
 #
