@@ -24,6 +24,9 @@ public:
     // An input box; nothing when the user cancels.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& caption = ProgramName,
                                             const QString& initialText = {}, QWidget* parent = nullptr) = 0;
+    // An input box that masks what is typed, for passwords; nothing when the user cancels.
+    virtual std::optional<QString> passwordBox(const QString& prompt, const QString& caption = ProgramName,
+                                               QWidget* parent = nullptr) = 0;
     virtual void beep() = 0;
     // Today's date as the system's short date text.
     virtual QString shortDateText() = 0;

@@ -28,6 +28,15 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
     return text;
 }
 
+std::optional<QString> QtPlatform::passwordBox(const QString& prompt, const QString& caption, QWidget* parent)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Password, {}, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
 void QtPlatform::beep() { QApplication::beep(); }
 
 QString QtPlatform::shortDateText() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }

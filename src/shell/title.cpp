@@ -8,6 +8,7 @@
 #include "shell/settings_file.h"
 #include "shell/title_layout.h"
 #include "shell/toolbar.h"
+#include "teacher/choose_class_form.h"
 
 #include <QAction>
 #include <QDir>
@@ -177,8 +178,9 @@ void Title::signInOrOff()
         signIn_->setText(SignInText);
         return;
     }
-    state.ClassChooserMode = 6;
-    // The class chooser for signing in opens here once the student records are built.
+    state.ClassChooserMode = SignInMode;
+    ChooseClassForm* chooser = showClassChooser(context_, this);
+    connect(chooser, &ChooseClassForm::signedIn, this, &Title::ShowSignedInStudent);
 }
 
 void Title::showAbout()

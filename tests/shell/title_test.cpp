@@ -119,8 +119,9 @@ TEST_F(TitleTest, SignOffSaysGoodbyeWritesNothingAndTheNextClickSignsIn)
     EXPECT_FALSE(dir.exists(QStringLiteral("students/Room5")));
 
     QTest::mouseClick(button(t, "Command2"), Qt::LeftButton);
-    EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(state.ClassChooserMode, 6);
+    ASSERT_EQ(platform.messages.size(), 2u) << "the class chooser opens and finds no class";
+    EXPECT_EQ(platform.messages[1].text, QStringLiteral("There are no classes enrolled!"));
 }
 
 TEST_F(TitleTest, GongPlaysOneSecondAfterEveryCreationWhenSoundIsOn)

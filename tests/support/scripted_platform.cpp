@@ -17,6 +17,18 @@ std::optional<QString> ScriptedPlatform::inputBox(const QString& prompt, const Q
                                                   const QString& /*initialText*/, QWidget* /*parent*/)
 {
     inputPrompts.append(prompt);
+    return nextInput();
+}
+
+std::optional<QString> ScriptedPlatform::passwordBox(const QString& prompt, const QString& /*caption*/,
+                                                     QWidget* /*parent*/)
+{
+    passwordPrompts.append(prompt);
+    return nextInput();
+}
+
+std::optional<QString> ScriptedPlatform::nextInput()
+{
     if (nextInputs.empty())
         return std::nullopt;
     std::optional<QString> answer = nextInputs.front();

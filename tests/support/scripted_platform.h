@@ -22,6 +22,7 @@ public:
 
     std::vector<Message> messages;
     QStringList inputPrompts;
+    QStringList passwordPrompts;  // masked input boxes; they take their answers from nextInputs too
     int beeps = 0;
     int quitRequests = 0;
 
@@ -32,9 +33,13 @@ public:
     MessageAnswer messageBox(const QString& text, MessageButtons buttons, const QString& caption, QWidget* parent) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& caption, const QString& initialText,
                                     QWidget* parent) override;
+    std::optional<QString> passwordBox(const QString& prompt, const QString& caption, QWidget* parent) override;
     void beep() override { ++beeps; }
     QString shortDateText() override { return today; }
     twips::Size screenSize() override { return screen; }
     int colourBitsPerPixel() override { return bitsPerPixel; }
     void quitProgram() override { ++quitRequests; }
+
+private:
+    std::optional<QString> nextInput();
 };

@@ -1,0 +1,208 @@
+#include "teacher/choose_class_form.h"
+
+#include "platform/twips.h"
+#include "shell/screen_style.h"
+#include "teacher/sign_in.h"
+#include "teacher/student_records.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr double FormWidth = 6720;
+constexpr double FormHeight = 6360;
+const QColor HeadingColour(255, 255, 128);
+const QString FirstHeading = QStringLiteral("Choose a class below to edit:");
+
+QString headingOf(std::int16_t mode)
+{
+    switch (mode) {
+    case DeleteClassMode:
+        return QStringLiteral("Choose a class to delete:");
+    case ClassReportMode:
+        return QStringLiteral("Which class would you like a report for?");
+    case IndividualReportMode:
+        return QStringLiteral("Choose a class:");
+    case ChooseStudentMode:
+        return QStringLiteral("Choose a student from the list below:");
+    case SignInMode:
+        return QStringLiteral("Choose your class:");
+    default:
+        return FirstHeading;  // mode 1 keeps the heading the window is made with
+    }
+}
+
+// Holds the wait cursor while the class's keys are checked.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+ChooseClassForm::ChooseClassForm(AppContext& context, QWidget* opener)
+    : QDialog(opener, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context)
+{
+    setObjectName(QStringLiteral("ChooseClassForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Classes Available"));
+    setFixedSize(twips::size(FormWidth, FormHeight));
+    buildControls();
+    load();
+}
+
+void ChooseClassForm::buildControls()
+{
+    auto* image = stretchedPicture(this, QStringLiteral("Image1"),
+                                   context_.folder.path(QStringLiteral("\\graphics\\tadback.jpg")));
+    placeTwips(image, 0, 0, FormWidth, FormHeight);
+
+    QFont headingFont = timesFont(21.75);
+    headingFont.setUnderline(true);
+    heading_ = makeLabel(this, QStringLiteral("Label1"), FirstHeading, headingFont);
+    heading_->setAlignment(Qt::AlignCenter);
+    heading_->setWordWrap(true);
+    setBackgroundColour(heading_, HeadingColour);
+    placeTwips(heading_, 240, 180, 6240, 1140);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("List1"));
+    list_->setFont(timesFont(15.75));
+    placeTwips(list_, 480, 1500, 5760, 3480);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &ChooseClassForm::actOnSelection);
+
+    ok_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), timesFont(20.25), false);
+    placeTwips(ok_, 480, 5250, 2640, 690);
+    connect(ok_, &QPushButton::clicked, this, &ChooseClassForm::actOnSelection);
+
+    cancel_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), timesFont(20.25), false);
+    placeTwips(cancel_, 3600, 5250, 2640, 690);
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+
+    closeTimer_ = new QTimer(this);
+    closeTimer_->setObjectName(QStringLiteral("Timer1"));
+    closeTimer_->setInterval(1);
+    closeTimer_->setSingleShot(true);
+    connect(closeTimer_, &QTimer::timeout, this, &QWidget::close);
+}
+
+void ChooseClassForm::load()
+{
+    const twips::Size screen = context_.platform.screenSize();
+    move(twips::toPixels((screen.width - FormWidth) / 2), twips::toPixels((screen.height - FormHeight) / 2));
+
+    list_->addItems(StudentsFolder(context_.folder).ListClasses());
+    if (list_->count() == 0) {
+        tell(NoClassesText);
+        closeTimer_->start();
+    }
+    heading_->setText(headingOf(context_.state.ClassChooserMode));
+    KeepOpen = false;
+}
+
+void ChooseClassForm::actOnSelection()
+{
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    const QString entry = selected.isEmpty() ? QString() : selected.first()->text();
+    if (entry.isEmpty()) {
+        tell(ChooseClassFirstText);
+        return;
+    }
+    switch (context_.state.ClassChooserMode) {
+    case EditClassMode:
+        editClass(entry);
+        break;
+    case DeleteClassMode:
+        deleteClass(entry);
+        break;
+    case ClassReportMode:
+        reportOnClass(entry);
+        break;
+    case IndividualReportMode:
+        listStudentsOf(entry);
+        break;
+    case ChooseStudentMode:
+        reportOnStudent(list_->row(selected.first()));
+        break;
+    case SignInMode:
+        signIn(entry);
+        break;
+    default:
+        break;
+    }
+}
+
+void ChooseClassForm::signIn(const QString& className)
+{
+    KeepOpen = true;
+    hide();
+    Platform& platform = context_.platform;
+    QWidget* opener = parentWidget();
+    const QString typed = platform.passwordBox(PasswordPromptText, ProgramName, opener).value_or(QString());
+
+    const StudentsFolder students(context_.folder);
+    std::optional<StudentRecordMatch> match;
+    {
+        const WaitCursor wait;
+        match = findStudentRecord(students, className, typed);
+    }
+    if (!match) {
+        platform.messageBox(InvalidPasswordText, MessageButtons::Ok, ProgramName, opener);
+        close();
+        return;
+    }
+    platform.messageBox(QStringLiteral("Welcome ") + recordLine(match->lines, 2) + QStringLiteral("! Click <OK> to continue."),
+                        MessageButtons::Ok, ProgramName, opener);
+    const SignedInStudent student = completeSignIn(students, *match, typed, platform.shortDateText());
+    context_.state.StudentFile = student.studentFile;
+    context_.state.StudentName = student.studentName;
+    emit signedIn();
+    close();
+}
+
+void ChooseClassForm::editClass(const QString& /*className*/) {}
+
+void ChooseClassForm::deleteClass(const QString& /*className*/) {}
+
+void ChooseClassForm::reportOnClass(const QString& /*className*/) {}
+
+void ChooseClassForm::listStudentsOf(const QString& /*className*/) {}
+
+void ChooseClassForm::reportOnStudent(int /*row*/) {}
+
+void ChooseClassForm::tell(const QString& text)
+{
+    ++ownDialogsOpen_;
+    context_.platform.messageBox(text, MessageButtons::Ok, ProgramName, isVisible() ? this : parentWidget());
+    --ownDialogsOpen_;
+}
+
+void ChooseClassForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    // Another window became active (the student clicked beside the chooser): the chooser steps aside.
+    if (isActiveWindow())
+        wasActive_ = true;
+    else if (wasActive_ && !KeepOpen && ownDialogsOpen_ == 0)
+        close();
+}
+
+ChooseClassForm* showClassChooser(AppContext& context, QWidget* opener)
+{
+    auto* chooser = new ChooseClassForm(context, opener);
+    chooser->show();
+    chooser->raise();
+    chooser->activateWindow();
+    return chooser;
+}

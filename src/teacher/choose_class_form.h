@@ -1,0 +1,73 @@
+#pragma once
+// The class chooser: a small window over the opener that lists the classes. What OK does depends on
+// ClassChooserMode: the teacher's student management opens it to edit, delete or report on a
+// class (modes 1 to 5), the main menu to sign a student in (mode 6). It closes itself as soon as
+// another window becomes active, unless KeepOpen is set.
+#include "shell/app_context.h"
+
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+enum ClassChooserModes : std::int16_t {
+    EditClassMode = 1,
+    DeleteClassMode = 2,
+    ClassReportMode = 3,
+    IndividualReportMode = 4,
+    ChooseStudentMode = 5,
+    SignInMode = 6,
+};
+
+class ChooseClassForm : public QDialog {
+    Q_OBJECT
+public:
+    ChooseClassForm(AppContext& context, QWidget* opener);
+
+    // Set before the chooser hides itself or opens other windows, so that it is not closed when it
+    // stops being the active window.
+    bool KeepOpen = false;
+
+signals:
+    // A student has signed in; StudentFile and StudentName are set.
+    void signedIn();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildControls();
+    void load();
+    void actOnSelection();
+    void tell(const QString& text);
+
+    void signIn(const QString& className);
+    // The teacher's modes. The roster editor and the reports act here; until they exist, OK does
+    // nothing in these modes.
+    void editClass(const QString& className);
+    void deleteClass(const QString& className);
+    void reportOnClass(const QString& className);
+    void listStudentsOf(const QString& className);
+    void reportOnStudent(int row);
+
+    AppContext& context_;
+    QLabel* heading_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QTimer* closeTimer_ = nullptr;
+    bool wasActive_ = false;
+    int ownDialogsOpen_ = 0;  // our own message boxes take the activation without closing us
+};
+
+// Shows the class chooser over the opener, in the mode set in ClassChooserMode.
+ChooseClassForm* showClassChooser(AppContext& context, QWidget* opener);
+
+inline const QString NoClassesText = QStringLiteral("There are no classes enrolled!");
+inline const QString ChooseClassFirstText = QStringLiteral("You must choose a class first!");
+inline const QString PasswordPromptText = QStringLiteral("Enter your student password");
+inline const QString InvalidPasswordText =
+    QStringLiteral("Invalid password. Ask your teacher for the correct password if you need help.");
