@@ -5,6 +5,7 @@
 #include "platform/rtf_keywords.h"
 #include "platform/rtf_picture.h"
 #include "platform/rtf_reader_state.h"
+#include "platform/rtf_tables.h"
 #include "platform/rtf_tokenizer.h"
 
 #include <QHash>
@@ -17,8 +18,6 @@ namespace {
 
 // Limits that keep damaged or hostile input from using unbounded memory.
 constexpr std::size_t MaxGroupDepth = 200;  // deeper groups share the state of the deepest
-constexpr int MaxTableEntries = 4096;       // fonts and colours
-constexpr qsizetype MaxNameLength = 256;    // a font name
 constexpr qsizetype MaxInstructionLength = 2048;
 constexpr std::size_t MaxTabStops = 64;
 constexpr std::size_t MaxCells = 256;
@@ -189,7 +188,7 @@ private:
     {
         switch (ending) {
         case Destination::FontTable:
-            commitFont();
+            fonts_.endEntry();
             break;
         case Destination::Picture:
             if (top().destination == Destination::Text && !top().chars.hidden) {
@@ -284,7 +283,6 @@ private:
         case Keyword::ColorTable:
             s.destination = Destination::ColorTable;
             colors_.clear();
-            pendingColor_ = PendingColor{};
             return;
         case Keyword::Picture:
             s.destination = Destination::Picture;
@@ -401,58 +399,26 @@ private:
     bool handleFontTableWord(Keyword keyword, int value)
     {
         switch (keyword) {
-        case Keyword::Font:
-            commitFont();
-            fontNumber_ = value;
-            fontEntry_ = FontEntry{};
-            fontCharset_ = -1;
-            return true;
-        case Keyword::FontCharset:
-            fontCharset_ = value;
-            fontEntry_.codePage = codePageForCharset(value);
-            return true;
-        case Keyword::CodePage: fontEntry_.codePage = value; return true;
-        case Keyword::Unicode: {
-            const char16_t unit = static_cast<char16_t>(value < 0 ? value + 65536 : value);
-            if (fontEntry_.name.size() < MaxNameLength)
-                fontEntry_.name.append(QChar(unit));
+        case Keyword::Font: fonts_.beginEntry(value); return true;
+        case Keyword::FontCharset: fonts_.setCharset(value); return true;
+        case Keyword::CodePage: fonts_.setCodePage(value); return true;
+        case Keyword::Unicode:
+            fonts_.appendName(QChar(static_cast<char16_t>(value < 0 ? value + 65536 : value)));
             skipChars_ = top().unicodeSkip;
             return true;
-        }
         case Keyword::UnicodeSkip: return false;
         default: return true;  // font family, pitch, and other words of the entry
         }
     }
 
-    void commitFont()
-    {
-        if (fontNumber_ < 0)
-            return;
-        fontEntry_.name = fontEntry_.name.trimmed();
-        if (fontCharset_ == 2) {
-            if (fontEntry_.name.startsWith(QLatin1String("Wingdings"), Qt::CaseInsensitive))
-                fontEntry_.codePage = WingdingsCodePage;
-            else if (fontEntry_.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
-                fontEntry_.codePage = SymbolCodePage;
-            else
-                fontEntry_.codePage = 1252;
-        }
-        if (fonts_.size() < MaxTableEntries || fonts_.contains(fontNumber_))
-            fonts_.insert(fontNumber_, fontEntry_);
-        fontNumber_ = -1;
-        fontEntry_ = FontEntry{};
-    }
-
     void handleColorTableWord(Keyword keyword, int value)
     {
-        const int component = std::clamp(value, 0, 255);
         switch (keyword) {
-        case Keyword::Red: pendingColor_.red = component; break;
-        case Keyword::Green: pendingColor_.green = component; break;
-        case Keyword::Blue: pendingColor_.blue = component; break;
+        case Keyword::Red: colors_.setRed(value); return;
+        case Keyword::Green: colors_.setGreen(value); return;
+        case Keyword::Blue: colors_.setBlue(value); return;
         default: return;
         }
-        pendingColor_.set = true;
     }
 
     void handlePictureWord(Keyword keyword, const Token& token)
@@ -496,29 +462,12 @@ private:
             pendingBytes_.append(bytes);
             return;
         case Destination::FontTable:
-            for (const char b : bytes) {
-                if (b == ';') {
-                    commitFont();
-                } else if (fontEntry_.name.size() < MaxNameLength) {
-                    // A symbol font's own name is plain text, not symbols.
-                    int page = fontEntry_.codePage != 0 ? fontEntry_.codePage : codePage_;
-                    if (page == SymbolCodePage || page == WingdingsCodePage)
-                        page = 1252;
-                    decoder(page).decodeTo(QByteArrayView(&b, 1), fontEntry_.name);
-                }
-            }
+            fonts_.appendBytes(bytes, [this](int page, QByteArrayView name, QString& out) {
+                decoder(page != 0 ? page : codePage_).decodeTo(name, out);
+            });
             return;
         case Destination::ColorTable:
-            for (const char b : bytes) {
-                if (b != ';')
-                    continue;
-                if (colors_.size() < MaxTableEntries) {
-                    colors_.append(pendingColor_.set
-                                       ? QColor(pendingColor_.red, pendingColor_.green, pendingColor_.blue)
-                                       : QColor());
-                }
-                pendingColor_ = PendingColor{};
-            }
+            colors_.appendBytes(bytes);
             return;
         case Destination::Picture:
             appendPictureHex(bytes);
@@ -566,8 +515,8 @@ private:
     int currentCodePage()
     {
         const int font = top().chars.font >= 0 ? top().chars.font : defaultFont_;
-        const auto entry = fonts_.constFind(font);
-        if (entry != fonts_.constEnd() && entry->codePage != 0)
+        const FontEntry* entry = fonts_.find(font);
+        if (entry != nullptr && entry->codePage != 0)
             return entry->codePage;
         return codePage_;
     }
@@ -627,15 +576,13 @@ private:
         builder_.endParagraph(s.paragraph.toBlockFormat(), formatFor(s.chars), s.paragraph.inTable);
     }
 
-    QColor color(int index) const { return index > 0 && index < colors_.size() ? colors_.at(index) : QColor(); }
-
     QTextCharFormat formatFor(const CharState& c)
     {
         if (formatCacheValid_ && c == formatCacheKey_)
             return formatCache_;
         QTextCharFormat format;
-        const auto font = fonts_.constFind(c.font >= 0 ? c.font : defaultFont_);
-        if (font != fonts_.constEnd() && !font->name.isEmpty())
+        const FontEntry* font = fonts_.find(c.font >= 0 ? c.font : defaultFont_);
+        if (font != nullptr && !font->name.isEmpty())
             format.setFontFamilies(QStringList{font->name});
         format.setFontPointSize(c.halfPoints / 2.0);
         if (c.bold)
@@ -650,9 +597,9 @@ private:
             format.setVerticalAlignment(c.vertical);
         if (c.capitalization != QFont::MixedCase)
             format.setFontCapitalization(c.capitalization);
-        if (const QColor fg = color(c.foreground); fg.isValid())
+        if (const QColor fg = colors_.at(c.foreground); fg.isValid())
             format.setForeground(fg);
-        if (const QColor bg = color(c.background); bg.isValid())
+        if (const QColor bg = colors_.at(c.background); bg.isValid())
             format.setBackground(bg);
         if (!c.anchorHref.isEmpty()) {
             format.setAnchor(true);
@@ -664,13 +611,6 @@ private:
         return format;
     }
 
-    struct PendingColor {
-        int red = 0;
-        int green = 0;
-        int blue = 0;
-        bool set = false;
-    };
-
     Tokenizer tokens_;
     DocumentBuilder builder_;
     std::vector<GroupState> stack_;
@@ -680,12 +620,8 @@ private:
 
     int codePage_ = 1252;
     int defaultFont_ = 0;
-    QHash<int, FontEntry> fonts_;
-    int fontNumber_ = -1;
-    int fontCharset_ = -1;
-    FontEntry fontEntry_;
-    QList<QColor> colors_;
-    PendingColor pendingColor_;
+    FontTable fonts_;
+    ColorTable colors_;
     std::unordered_map<int, CodePageDecoder> decoders_;
 
     QByteArray pendingBytes_;
