@@ -114,7 +114,8 @@ QByteArray pdf(QTextDocument& document)
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Syntavo"));
         writer.setPageSize(paperForLocale());
-        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        // QTextDocument::print() keeps its own 2 cm margins inside the page.
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         document.print(&writer);
     }
     return bytes;
