@@ -295,10 +295,13 @@ private:
             instruction_.clear();
             return;
         case Keyword::Font: c.font = value; return;
-        case Keyword::Plain:
+        case Keyword::Plain: {
+            QString href = std::move(c.anchorHref);  // the field's target is not a character property
             c = CharState{};
             c.font = defaultFont_;
+            c.anchorHref = std::move(href);
             return;
+        }
         case Keyword::Bold: c.bold = on; return;
         case Keyword::Italic: c.italic = on; return;
         case Keyword::Strike:

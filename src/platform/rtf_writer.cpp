@@ -228,11 +228,15 @@ private:
                 continue;
             const QTextCharFormat format = fragment.charFormat();
             const QByteArray props = characterProperties(format);
+            empty = false;
+            if (format.isAnchor() && !format.anchorHref().isEmpty() && !format.isImageFormat()) {
+                writeLink(out, format.anchorHref(), props, fragment.text());
+                continue;  // the link's formatting ends with its group
+            }
             if (props != current) {
                 out += props;
                 current = props;
             }
-            empty = false;
             if (format.isImageFormat()) {
                 for (qsizetype i = 0; i < fragment.text().size(); ++i)
                     writeImage(out, format.toImageFormat());
@@ -242,6 +246,16 @@ private:
         }
         if (empty)
             out += characterProperties(block.charFormat());  // an empty line keeps its size
+    }
+
+    // A hyperlink is a field whose result is the text shown.
+    static void writeLink(QByteArray& out, const QString& href, const QByteArray& props, const QString& text)
+    {
+        out += "{\\field{\\*\\fldinst {HYPERLINK \"";
+        appendEscaped(out, QString(href).remove(QLatin1Char('"')));
+        out += "\"}}{\\fldrslt {" + props;
+        appendEscaped(out, text);
+        out += "}}}";
     }
 
     void writeImage(QByteArray& out, const QTextImageFormat& format)

@@ -62,6 +62,8 @@ QString describeRun(const QTextCharFormat& f)
         parts << QStringLiteral("fg") + f.foreground().color().name();
     if (f.background().style() != Qt::NoBrush)
         parts << QStringLiteral("bg") + f.background().color().name();
+    if (f.isAnchor())
+        parts << QStringLiteral("link=") + f.anchorHref();
     if (f.isImageFormat()) {
         const QTextImageFormat image = f.toImageFormat();
         parts << QStringLiteral("img%1x%2").arg(image.width()).arg(image.height());

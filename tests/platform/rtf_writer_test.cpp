@@ -79,7 +79,13 @@ std::unique_ptr<QTextDocument> richDocument()
         cell.insertText(cells[i], bold);
     }
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QStringLiteral("after"), run(QStringLiteral("Times New Roman"), 12));
+    cursor.insertText(QStringLiteral("after "), run(QStringLiteral("Times New Roman"), 12));
+    QTextCharFormat link = run(QStringLiteral("Arial"), 12);
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("https://example.org/a?b=1"));
+    link.setFontUnderline(true);
+    cursor.insertText(QStringLiteral("a link"), link);
+    cursor.insertText(QStringLiteral(" end"), run(QStringLiteral("Times New Roman"), 12));
     return document;
 }
 
