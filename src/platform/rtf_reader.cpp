@@ -99,6 +99,8 @@ private:
     // False once the outermost group has closed.
     bool handle(const Token& token)
     {
+        if (stack_.empty() && token.kind != TokenKind::GroupStart)
+            return true;  // white space before the document's group
         if (token.kind != TokenKind::Text && token.kind != TokenKind::HexByte)
             flushBytes();
         if (token.kind == TokenKind::GroupStart || token.kind == TokenKind::GroupEnd)

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"HugeBinaryLength", rtftest::readFixture(QStringLiteral("huge-bin.rtf")),
                     QStringLiteral(u"before\ufffc")},
         DamagedCase{"NestingFarDeeperThanAnyWriterGoes", deeplyNested(100000), QStringLiteral("deep after")},
+        DamagedCase{"WhiteSpaceBeforeTheDocument", " \t\r\n{\\rtf1 x}", QStringLiteral("x")},
         DamagedCase{"TruncatedEscapeKeepsItsText", "{\\rtf1 a\\'e", QStringLiteral("ae")},
         DamagedCase{"TruncatedControlWord", "{\\rtf1 a\\u12", QStringLiteral("a")},
         DamagedCase{"EndsWithABackslash", "{\\rtf1 a\\", QStringLiteral("a")},
