@@ -5,6 +5,7 @@
 #include "quest/quest_results.h"
 #include "shell/navigation.h"
 #include "shell/screen_style.h"
+#include "teacher/record_quest_result.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -88,7 +89,9 @@ WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
 
 void WinnerForm::recordResult()
 {
-    // The signed-in student's result is merged into the record here.
+    const ProgramState& state = context_.state;
+    // A record that is gone or cannot be written keeps what it had; the quest ends as usual.
+    RecordQuestResult(state.StudentFile, state.TopicKey, state.LessonKey, state.TreasureTotal);
 }
 
 void WinnerForm::playHarp()
