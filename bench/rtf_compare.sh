@@ -76,13 +76,16 @@ hyperfine --warmup 1 --min-runs 3 --max-runs 5 --style basic --export-csv "$work
   -n pandoc "pandoc -f rtf -t html $big -o $work/pandoc.html"
 
 echo "== results"
+# Wall-clock times depend on what else the machine runs; CPU times (user + system) less so.
 awk -F, -v size="$size" 'NR > 1 {
-    name = $1; mean[name] = $2
-    printf "%-8s %8.3f s  %8.2f MiB/s\n", name, $2, size / 1048576 / $2
+    name = $1; mean[name] = $2; cpu[name] = $5 + $6
+    printf "%-8s %8.3f s wall %8.2f MiB/s   %8.3f s CPU %8.2f MiB/s\n", name, $2, size / 1048576 / $2,
+      cpu[name], size / 1048576 / cpu[name]
   }
   END {
-    printf "syntavo is %.1f times as fast as unrtf --html and %.1f times as fast as pandoc\n",
-      mean["unrtf"] / mean["syntavo"], mean["pandoc"] / mean["syntavo"]
+    printf "syntavo is %.1f times as fast as unrtf --html (CPU %.1f) and %.1f times as fast as pandoc (CPU %.1f)\n",
+      mean["unrtf"] / mean["syntavo"], cpu["unrtf"] / cpu["syntavo"],
+      mean["pandoc"] / mean["syntavo"], cpu["pandoc"] / cpu["syntavo"]
   }' "$work/times.csv"
 peak=$(/usr/bin/time -v "$tool" convert "$big" "$work/out.txt" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ { print $2 }')
 awk -v kb="$peak" 'BEGIN { printf "peak memory of syntavo-tool convert big.rtf out.txt: %.1f MiB\n", kb / 1024 }'

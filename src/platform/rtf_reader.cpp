@@ -21,6 +21,7 @@ constexpr std::size_t MaxGroupDepth = 200;  // deeper groups share the state of 
 constexpr qsizetype MaxInstructionLength = 2048;
 constexpr std::size_t MaxTabStops = 64;
 constexpr std::size_t MaxCells = 256;
+constexpr std::size_t MaxCachedFormats = 32;
 
 enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction };
 
@@ -191,6 +192,10 @@ private:
         switch (ending) {
         case Destination::FontTable:
             fonts_.endEntry();
+            formatCache_.clear();
+            break;
+        case Destination::ColorTable:
+            formatCache_.clear();
             break;
         case Destination::Picture:
             if (top().destination == Destination::Text && !top().chars.hidden) {
@@ -206,7 +211,6 @@ private:
             instruction_.clear();
             break;
         case Destination::Text:
-        case Destination::ColorTable:
             break;
         }
     }
@@ -269,7 +273,10 @@ private:
         case Keyword::Pc: codePage_ = 437; return;
         case Keyword::Pca: codePage_ = 850; return;
         case Keyword::AnsiCodePage: codePage_ = value > 0 ? value : 1252; return;
-        case Keyword::DefaultFont: defaultFont_ = value; return;
+        case Keyword::DefaultFont:
+            defaultFont_ = value;
+            formatCache_.clear();
+            return;
         case Keyword::UnicodeSkip: s.unicodeSkip = std::clamp(value, 0, 16); return;
         case Keyword::Unicode: {
             const char16_t unit = static_cast<char16_t>(value < 0 ? value + 65536 : value);
@@ -583,8 +590,11 @@ private:
 
     QTextCharFormat formatFor(const CharState& c)
     {
-        if (formatCacheValid_ && c == formatCacheKey_)
-            return formatCache_;
+        // Documents switch among a few formats over and over; building one costs more than finding it.
+        for (const auto& [state, cached] : formatCache_) {
+            if (state == c)
+                return cached;
+        }
         QTextCharFormat format;
         const FontEntry* font = fonts_.find(c.font >= 0 ? c.font : defaultFont_);
         if (font != nullptr && !font->name.isEmpty())
@@ -610,9 +620,9 @@ private:
             format.setAnchor(true);
             format.setAnchorHref(c.anchorHref);
         }
-        formatCache_ = format;
-        formatCacheKey_ = c;
-        formatCacheValid_ = true;
+        if (formatCache_.size() >= MaxCachedFormats)
+            formatCache_.clear();
+        formatCache_.emplace_back(c, format);
         return format;
     }
 
@@ -641,9 +651,7 @@ private:
     QString instruction_;
     std::vector<int> cellEdges_;
 
-    QTextCharFormat formatCache_;
-    CharState formatCacheKey_;
-    bool formatCacheValid_ = false;
+    std::vector<std::pair<CharState, QTextCharFormat>> formatCache_;
 };
 
 void parse(QByteArrayView data, QTextCursor& cursor, bool wholeDocument)
