@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChooseClassFormTest, WithoutClassesItSaysSoAndClosesItself)
 {
     QDir().mkpath(dir.path(QStringLiteral("students")));
-    QPointer<ChooseClassForm> c = open(SignInMode);
+    state.ClassChooserMode = SignInMode;
+    QPointer<ChooseClassForm> c = showClassChooser(context, nullptr);  // the close is already on its way
     EXPECT_EQ(messageTexts(), QStringList({"There are no classes enrolled!"}));
     EXPECT_TRUE(entries(c).isEmpty());
     QTRY_VERIFY(c.isNull());
