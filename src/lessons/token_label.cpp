@@ -48,7 +48,7 @@ void TokenLabel::setCaption(const QString& caption)
     setText(caption);
     const QFontMetrics metrics(font());
     const int width = std::max(metrics.horizontalAdvance(caption), caption.trimmed().isEmpty() ? metrics.horizontalAdvance(QLatin1Char('M')) : 0);
-    resize(width + 2, metrics.height() + 2);
+    resize(width + 1, metrics.height() + 2);
 }
 
 void TokenLabel::mousePressEvent(QMouseEvent* event)

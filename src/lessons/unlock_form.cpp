@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -49,10 +48,9 @@ QString graphic(const AppContext& context, const char* name)
 
 }  // namespace
 
-UnlockForm::UnlockForm(AppContext& context, QWidget* map, std::function<void(bool)> onClose)
+UnlockForm::UnlockForm(AppContext& context, std::function<void(bool)> onClose)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
-      map_(map),
       onClose_(std::move(onClose)),
       exercise_(context.state)
 {
@@ -66,12 +64,6 @@ UnlockForm::UnlockForm(AppContext& context, QWidget* map, std::function<void(boo
     buildControls();
     showSentence();
     directions_->setText(context_.state.DirectionsText);
-}
-
-UnlockForm::~UnlockForm()
-{
-    if (map_)
-        map_->setEnabled(true);
 }
 
 QPointF UnlockForm::placeOnScreen(const twips::Size& screen)

@@ -6,7 +6,6 @@
 #include "shell/app_context.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -20,8 +19,7 @@ class UnlockForm : public QDialog {
     Q_OBJECT
 public:
     // `onClose` is told, when the exercise closes by "Great!"/"Continue" (true) or "Skip" (false).
-    UnlockForm(AppContext& context, QWidget* map, std::function<void(bool chestOpened)> onClose);
-    ~UnlockForm() override;
+    UnlockForm(AppContext& context, std::function<void(bool chestOpened)> onClose);
 
     // The window's place on the screen, in twips.
     static QPointF placeOnScreen(const twips::Size& screen);
@@ -46,7 +44,6 @@ private:
     void leave(bool chestOpened);
 
     AppContext& context_;
-    QPointer<QWidget> map_;
     std::function<void(bool)> onClose_;
     UnlockExercise exercise_;
     bool leaving_ = false;

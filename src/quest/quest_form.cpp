@@ -176,7 +176,7 @@ bool QuestForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         for (std::size_t k = 0; k < chests_.size(); ++k) {
-            if (watched == chests_[k] && isEnabled()) {
+            if (watched == chests_[k] && !inputLocked_) {
                 clickChest(static_cast<int>(k));
                 return true;
             }
@@ -197,8 +197,9 @@ void QuestForm::clickChest(int chest)
     currentChest_ = chest;
     ParseQuestSentence(state, lesson_, chest, directionsTemplate_,
                        {TranslationTable::of(context_.folder), RandomSource::program()});
-    setEnabled(false);
-    unlock_ = new UnlockForm(context_, this, [this](bool opened) { unlockClosed(opened); });
+    setInputLocked(true);
+    unlock_ = new UnlockForm(context_, [this](bool opened) { unlockClosed(opened); });
+    connect(unlock_, &QObject::destroyed, this, [this] { setInputLocked(false); });
 
     const QLabel* chestLabel = chests_[static_cast<std::size_t>(chest)];
     const QPoint onBoard = chestLabel->pos();
@@ -245,7 +246,7 @@ void QuestForm::unlockClosed(bool chestOpened)
         state.ChestWon = true;
         removalTimer_->start(RemovalMilliseconds);
     }
-    setEnabled(true);
+    setInputLocked(false);
     state.UnlockFinished = true;
     zoomTimer_->start();
 }
@@ -275,8 +276,16 @@ void QuestForm::endQuest()
     results->show();
     if (results->windowHandle() && windowHandle())
         results->windowHandle()->setTransientParent(windowHandle());
-    setEnabled(false);
+    finished_ = true;
+    setInputLocked(true);
     removalTimer_->stop();
+}
+
+void QuestForm::setInputLocked(bool locked)
+{
+    // The map stays as it looks; only its chests and menus stop taking input.
+    inputLocked_ = locked || finished_;
+    menuBar()->setEnabled(!inputLocked_);
 }
 
 void QuestForm::closeEvent(QCloseEvent* event)

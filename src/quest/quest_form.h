@@ -25,6 +25,11 @@ public:
     int chestTotal() const { return chestTotal_; }
 
     void clickChest(int chest);
+    // One tick of the zoom timer (Timer2): the opening zoom shows a rectangle per tick and the
+    // exercise on the eighth; the closing zoom hides them largest first and restarts the theme.
+    void zoomTick();
+    // While an exercise or the results stand over the map, its chests and menus take no input.
+    bool inputLocked() const { return inputLocked_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,16 +40,18 @@ private:
     void buildMenus();
     void placeChests();
     void startThemeSound();
-    void zoomTick();
     void unlockClosed(bool chestOpened);
     void removeOpenedChest();
     void endQuest();
+    void setInputLocked(bool locked);
 
     AppContext& context_;
     Lesson lesson_;
     QString directionsTemplate_;
     QString loadError_;
     bool closedAtLoad_ = false;
+    bool inputLocked_ = false;
+    bool finished_ = false;
     int currentChest_ = 0;
     int chestTotal_ = 0;
     int zoomStep_ = 0;

@@ -107,7 +107,7 @@ TEST_F(QuestJourneyTest, ChooseAQuestOpenEveryChestAndComeBackToTheMainMenu)
 
     // Chest 0: found at once.
     QWidget* unlock = openChest(map, 0);
-    EXPECT_FALSE(map->isEnabled());
+    EXPECT_TRUE(map->inputLocked());
     EXPECT_EQ(text(unlock, "DirectionsLabel"), QStringLiteral("Find each verb in this sentence!"));
     EXPECT_EQ(text(unlock, "TotRem"), QStringLiteral("Total Left to Find:  1"));
     findEveryTarget(unlock);

@@ -1,0 +1,158 @@
+// A tour of the screens for looking at them: run under a real display (xvfb-run), it walks from the
+// main menu through a quest and saves a screenshot of each screen. Usage:
+//   syntavo-tour DATA_DIR OUT_DIR TOPIC LESSON
+// Dialogs answer from a script (No to "Review?"), so the tour runs unattended.
+#include "lessons/answer_line.h"
+#include "lessons/tokens.h"
+#include "platform/fonts.h"
+#include "platform/qt_platform.h"
+#include "quest/quest_form.h"
+#include "shell/glossary_form.h"
+#include "shell/lesson_form.h"
+#include "shell/navigation.h"
+#include "shell/title.h"
+#include "support/fake_sound_backend.h"
+#include "support/scripted_platform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QWidget* window(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+QWidget* waitFor(const char* name)
+{
+    if (!QTest::qWaitFor([name] { return window(name) != nullptr; }, 10000))
+        qFatal("no %s", name);
+    QTest::qWait(300);
+    return window(name);
+}
+
+class Tour {
+public:
+    explicit Tour(QString out) : out_(std::move(out)) {}
+    void shot(const char* name)
+    {
+        QTest::qWait(400);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(out_ + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
+
+private:
+    QString out_;
+};
+
+void click(QWidget* w)
+{
+    if (w)
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 5)
+        qFatal("usage: syntavo-tour DATA_DIR OUT_DIR TOPIC LESSON");
+    fonts::installSubstitutions();
+    ScriptedPlatform platform;
+    platform.screen = twips::fromPixels(QGuiApplication::primaryScreen()->size());
+    FakeSoundBackend backend;
+    SoundPlayer sound(backend);
+    ProgramState state;
+    AppContext context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(argv[1]))};
+    Tour tour(QString::fromLocal8Bit(argv[2]));
+    const QString topic = QString::fromLocal8Bit(argv[3]);
+    const QString lesson = QString::fromLocal8Bit(argv[4]);
+
+    Title* title = showMainMenu(context);
+    waitFor("Title");
+    showGlossary(context);
+    waitFor("GlossaryForm");
+    tour.shot("glossary");
+    showLessonText(context, topic);
+    waitFor("LessonForm");
+    tour.shot("lesson-viewer");
+    window("LessonForm")->close();
+    if (QWidget* g = window("GlossaryForm"))
+        g->close();
+
+    click(title->findChild<QPushButton*>(QStringLiteral("Command1")));
+    QWidget* chooser = waitFor("QuestOptions");
+    tour.shot("quest-chooser");
+    for (int page = 0; page < 4; ++page) {
+        for (int i = 0; i < 5; ++i) {
+            auto* b = chooser->findChild<QPushButton*>(QStringLiteral("QuestButton_%1").arg(i));
+            if (b->isVisible() && b->text().startsWith(topic + QStringLiteral("-- "))) {
+                click(b);
+                page = 4;
+                break;
+            }
+        }
+        if (page < 4)
+            click(chooser->findChild<QPushButton*>(QStringLiteral("Command3")));
+    }
+    auto* list = chooser->findChild<QListWidget*>(QStringLiteral("LessonList"));
+    const auto found = list->findItems(lesson, Qt::MatchExactly);
+    if (!found.isEmpty())
+        list->setCurrentItem(found.first());
+    tour.shot("quest-lessons");
+    platform.nextAnswers = {MessageAnswer::No};
+    click(chooser->findChild<QPushButton*>(QStringLiteral("StartButton")));
+    QWidget* preview = waitFor("QuestPreview");
+    tour.shot("quest-preview");
+    click(preview->findChild<QPushButton*>(QStringLiteral("Command1")));
+    auto* map = qobject_cast<QuestForm*>(waitFor("QuestForm"));
+    tour.shot("quest-map");
+
+    // One exercise of each kind the lesson has; one wrong answer shown on the first choice sentence.
+    bool wrongShown = false;
+    QStringList shotKinds;
+    for (int k = 0; k < map->chestTotal(); ++k) {
+        map->clickChest(k);
+        QWidget* unlock = waitFor("UnlockForm");
+        const QString kind = state.PunctuationMode ? QStringLiteral("punctuation")
+                             : (state.ExerciseKind == ExerciseKind::ChooseAnswer || state.ExerciseKind == ExerciseKind::ChooseForWord)
+                                 ? QStringLiteral("choice")
+                                 : QStringLiteral("word");
+        if (!shotKinds.contains(kind)) {
+            shotKinds << kind;
+            tour.shot(QStringLiteral("exercise-%1").arg(kind).toLatin1().constData());
+        }
+        if (kind == QStringLiteral("choice")) {
+            const int right = state.CorrectChoice - 1;
+            if (!wrongShown) {
+                click(unlock->findChild<QPushButton*>(QStringLiteral("AnswerButton_%1").arg(right == 0 ? 1 : 0)));
+                tour.shot("exercise-wrong");
+                wrongShown = true;
+                click(unlock->findChild<QPushButton*>(QStringLiteral("Command2")));
+            }
+            click(unlock->findChild<QPushButton*>(QStringLiteral("AnswerButton_%1").arg(right)));
+        } else {
+            const int tokens = static_cast<int>(SplitSentence(state.SentenceText).size());
+            for (int i = 0; i < tokens && !unlock->findChild<QPushButton*>(QStringLiteral("Command1"))->isVisible(); ++i) {
+                if (TokenCode(state.AnswerLine, i).toUpper() == state.TargetCode.toUpper())
+                    click(unlock->findChild<QLabel*>(QStringLiteral("WordLabel_%1").arg(i)));
+            }
+        }
+        if (k == 0)
+            tour.shot("exercise-opened");
+        click(unlock->findChild<QPushButton*>(QStringLiteral("Command1")));
+        QTest::qWait(250);
+    }
+    waitFor("WinnerForm");
+    tour.shot("quest-results");
+    return 0;
+}
