@@ -70,6 +70,7 @@ struct RefusalCase {
     QString out;
     int exitCode;
 };
+void PrintTo(const RefusalCase& row, std::ostream* os) { *os << row.name; }
 
 class ConvertToolRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 

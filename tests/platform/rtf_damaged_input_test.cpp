@@ -38,6 +38,7 @@ struct DamagedCase {
     QByteArray data;
     QString text;
 };
+void PrintTo(const DamagedCase& row, std::ostream* os) { *os << row.name; }
 
 class RtfDamagedInputTest : public ::testing::TestWithParam<DamagedCase> {};
 

@@ -24,6 +24,7 @@ struct TextCase {
     QByteArray body;
     QString text;
 };
+void PrintTo(const TextCase& row, std::ostream* os) { *os << row.name; }
 
 class ReaderTextTest : public ::testing::TestWithParam<TextCase> {};
 

@@ -122,6 +122,7 @@ struct EscapeCase {
     QString text;
     QByteArray rtf;
 };
+void PrintTo(const EscapeCase& row, std::ostream* os) { *os << row.name; }
 
 class RtfWriterEscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 
