@@ -56,18 +56,21 @@ WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
     setBackgroundColour(lesson, QColor(192, 255, 192));
     QLabel* quest = centredLabel(this, QStringLiteral("QuestLabel"), state.QuestName, timesFont(26.25, true, true), 615, 5550, 540);
     setTextColour(quest, QColor(255, 255, 0));
+    shrinkToFit(quest, 12);
+    shrinkToFit(lesson, 8);
     QLabel* complete = centredLabel(this, QStringLiteral("Label1"), QStringLiteral("Complete!"), timesFont(36, true, true), 1155, 5550, 780);
     setTextColour(complete, QColor(255, 255, 0));
 
     QLabel* treasure = centredLabel(this, QStringLiteral("Label2"), treasureRecoveredText(state.TreasureTotal),
                                     playfulFont(18, true), 1980, 4650, 1050);
     treasure->setFrameShape(QFrame::Box);
-    treasure->setWordWrap(true);
+    shrinkToFit(treasure, 10);
     setBackgroundColour(treasure, QColor(255, 192, 192));
     setTextColour(treasure, QColor(255, 0, 0));
     QLabel* lost = centredLabel(this, QStringLiteral("Label3"), lostChestsText(state.TreasureTotal), playfulFont(12, false), 3060, 4995, 375);
     lost->setFrameShape(QFrame::Box);
     setBackgroundColour(lost, QColor(192, 255, 192));
+    shrinkToFit(lost, 8);
 
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("Shape1"));

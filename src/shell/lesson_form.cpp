@@ -66,6 +66,7 @@ void LessonForm::loadText(const QString& topic)
     const bool loaded = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && rtf::readDocument(file.readAll(), *box_->document());
     if (!loaded)
         box_->setPlainText(missingLessonTextMessage(topic));
+    box_->moveCursor(QTextCursor::Start);  // the student reads from the heading down
 }
 
 QString missingLessonTextMessage(const QString& topic)

@@ -4,7 +4,10 @@
 #include "platform/twips.h"
 
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPushButton>
+
+#include <algorithm>
 
 QFont timesFont(qreal points, bool bold, bool italic)
 {
@@ -70,6 +73,15 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
     label->setObjectName(objectName);
     label->setFont(font);
     return label;
+}
+
+void shrinkToFit(QLabel* label, qreal smallestPoints)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width() - 2 * label->margin() - 4;
+    while (font.pointSizeF() > smallestPoints && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(std::max(smallestPoints, font.pointSizeF() - 0.75));
+    label->setFont(font);
 }
 
 void placeTwips(QWidget* widget, double left, double top, double width, double height)

@@ -28,5 +28,9 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
                         bool handPointer = true);
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, const QFont& font);
 
+// Makes the label's font smaller, down to `smallestPoints`, until its text fits on one line: our
+// fonts stand in for wider or narrower originals, and names of any length come from the data.
+void shrinkToFit(QLabel* label, qreal smallestPoints);
+
 // Places a control by its left, top, width and height in twips.
 void placeTwips(QWidget* widget, double left, double top, double width, double height);
