@@ -1,9 +1,9 @@
 #include "shell/glossary_form.h"
 
-#include "platform/pictures.h"
 #include "platform/twips.h"
 #include "quest/catalogue.h"
 #include "shell/lesson_form.h"
+#include "shell/screen_style.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -20,56 +20,31 @@ constexpr double BackLeft = 960;
 constexpr double CancelWidth = 2625;
 constexpr double CancelHeight = 705;
 
-QFont timesBold(qreal points)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, qreal points)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFont(timesBold(points));
-    return b;
+    return makeButton(parent, name, text, timesFont(points), false);
 }
 
 }  // namespace
 
 GlossaryForm::GlossaryForm(AppContext& context)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context),
+    : context_(context),
       topics_(ReadCatalogueFile(context.folder.path(QStringLiteral("directory.dat")))),
       pages_(static_cast<int>(topics_.size()))
 {
-    setObjectName(QStringLiteral("GlossaryForm"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Grammar Glossary"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 192, 192));
-    setPalette(pal);
+    setUpMainWindow(this, QStringLiteral("GlossaryForm"), QStringLiteral("Grammar Glossary"), QColor(0, 192, 192));
 
     const twips::Size screen = context_.platform.screenSize();
     const double W = screen.width;
     const double H = screen.height;
     resize(twips::size(W, H));
 
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setScaledContents(true);
-    image->setGeometry(twips::rect(0, -270, W, H + 300));
-    image->setPixmap(pictures::load(context_.folder.path(QStringLiteral("\\graphics\\glossaryback.jpg"))));
+    QLabel* image = stretchedPicture(this, QStringLiteral("Image1"), context_.folder.path(QStringLiteral("\\graphics\\glossaryback.jpg")));
+    placeTwips(image, 0, -270, W, H + 300);
 
-    auto* heading = new QLabel(QStringLiteral("Choose a lesson file to review..."), this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    heading->setFont(timesBold(26.25));
+    QLabel* heading = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Choose a lesson file to review..."), timesFont(26.25));
     heading->setAlignment(Qt::AlignCenter);
-    QPalette headingPalette = heading->palette();
-    headingPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    heading->setPalette(headingPalette);
+    setTextColour(heading, QColor(255, 0, 0));
     heading->adjustSize();
     heading->move(twips::toPixels(645), twips::toPixels(135));
 

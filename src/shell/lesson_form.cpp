@@ -1,6 +1,6 @@
 #include "shell/lesson_form.h"
 
-#include "platform/pictures.h"
+#include "shell/screen_style.h"
 #include "platform/rtf_reader.h"
 #include "platform/twips.h"
 
@@ -18,35 +18,19 @@ constexpr double ContinueHeight = 675;
 }  // namespace
 
 LessonForm::LessonForm(AppContext& context)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context)
+    : context_(context)
 {
-    setObjectName(QStringLiteral("LessonForm"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Directions"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(128, 128, 255));
-    setPalette(pal);
+    setUpMainWindow(this, QStringLiteral("LessonForm"), QStringLiteral("Directions"), QColor(128, 128, 255));
 
     const twips::Size screen = context_.platform.screenSize();
     const double W = screen.width;
     const double H = screen.height;
     resize(twips::size(W, H));
 
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setScaledContents(true);
-    image->setGeometry(twips::rect(0, 0, W, H + 300));
-    image->setPixmap(pictures::load(context_.folder.path(QStringLiteral("\\graphics\\glossaryback.jpg"))));
+    QLabel* image = stretchedPicture(this, QStringLiteral("Image1"), context_.folder.path(QStringLiteral("\\graphics\\glossaryback.jpg")));
+    placeTwips(image, 0, 0, W, H + 300);
 
-    auto* proceed = new QPushButton(QStringLiteral("Continue"), this);
-    proceed->setObjectName(QStringLiteral("Command1"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(21.75);
-    font.setBold(true);
-    proceed->setFont(font);
-    proceed->setCursor(Qt::PointingHandCursor);
+    QPushButton* proceed = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Continue"), timesFont(21.75));
     const double continueTop = H - 2.2 * ContinueHeight;
     proceed->setGeometry(twips::rect((W - ContinueWidth) / 2, continueTop, ContinueWidth, ContinueHeight));
     connect(proceed, &QPushButton::clicked, this, &QWidget::close);
