@@ -4,8 +4,11 @@
 #include <cmath>
 
 namespace {
-bool isCode(QChar c) { return c != QLatin1Char(' '); }
-}  // namespace
+bool isCode(QChar c)
+{
+    return c != QLatin1Char(' ');
+}
+} // namespace
 
 ExerciseKind AnswerKindOf(const QString& answerLine)
 {
@@ -20,7 +23,10 @@ ExerciseKind AnswerKindOf(const QString& answerLine)
     return ExerciseKind::None;
 }
 
-QString WrittenCode(const QString& answerLine) { return answerLine.mid(1, 1); }
+QString WrittenCode(const QString& answerLine)
+{
+    return answerLine.mid(1, 1);
+}
 
 QString TokenCode(const QString& codeList, qsizetype tokenIndex)
 {

@@ -24,7 +24,7 @@ QString WrittenCode(const QString& answerLine);
 QString TokenCode(const QString& codeList, qsizetype tokenIndex);
 
 struct TargetMarks {
-    QList<bool> isTarget;  // per token, in token order
+    QList<bool> isTarget; // per token, in token order
     int count = 0;
 };
 

@@ -17,7 +17,7 @@ int fieldNumber(QStringView field)
     return value;
 }
 
-}  // namespace
+} // namespace
 
 QStringList WrittenChoices(const QString& answerLine)
 {

@@ -11,9 +11,9 @@
 constexpr qsizetype MaxChoices = 4;
 
 struct ChoiceSet {
-    QStringList choices;     // at most MaxChoices; further choices of the line are dropped
-    int correctChoice = 0;   // 1-based; 0 when the line names no choice that exists
-    int highlightToken = 0;  // ChooseForWord: the 1-based token to highlight; 0 for none
+    QStringList choices;    // at most MaxChoices; further choices of the line are dropped
+    int correctChoice = 0;  // 1-based; 0 when the line names no choice that exists
+    int highlightToken = 0; // ChooseForWord: the 1-based token to highlight; 0 for none
 };
 
 // Every choice the line writes, from its third character on, however many there are.

@@ -1,6 +1,7 @@
 #include "lessons/content_check.h"
 
 #include "lessons/lesson_check.h"
+#include "platform/rtf_reader.h"
 #include "quest/catalogue.h"
 #include "quest/chest_placement.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTextDocument>
 
 namespace {
 
@@ -19,12 +21,6 @@ const QString TranslateFile = QStringLiteral("translate.dat");
 QString plural(qsizetype n, const char* word)
 {
     return QString::number(n) + QLatin1Char(' ') + QLatin1String(word) + (n == 1 ? QString() : QStringLiteral("s"));
-}
-
-// The lesson text must open in the lesson viewer.
-bool readsAsRtf(const QByteArray& data)
-{
-    return data.startsWith("{\\rtf");  // RTF READER: call rtf::readDocument here once platform/rtf_reader.h is in
 }
 
 class ContentChecker {
@@ -73,10 +69,10 @@ private:
             sink_.error(nameOf(DirectoryFile), 0, QStringLiteral("the catalogue holds no topics"));
         const auto sameLength = [&](const QString& file, const QStringList& lines) {
             if (isFile(file) && isFile(DirectoryFile) && lines.size() != catalogue.size()) {
-                sink_.error(nameOf(file), 0,
-                            QStringLiteral("the file has %1 but %2 has %3; line k of each describes topic k")
-                                .arg(plural(lines.size(), "line"), nameOf(DirectoryFile),
-                                     plural(catalogue.size(), "line")));
+                sink_.error(
+                    nameOf(file), 0,
+                    QStringLiteral("the file has %1 but %2 has %3; line k of each describes topic k")
+                        .arg(plural(lines.size(), "line"), nameOf(DirectoryFile), plural(catalogue.size(), "line")));
             }
         };
         sameLength(QuestNamesFile, catalogue.questNames);
@@ -113,8 +109,12 @@ private:
             sink_.error(nameOf(DirectoryFile), line, QStringLiteral("the lesson text %1 is missing").arg(nameOf(file)));
             return;
         }
-        if (!text.open(QIODevice::ReadOnly) || !readsAsRtf(text.readAll()))
+        // The lesson text must open in the lesson viewer, and show something there.
+        QTextDocument document;
+        if (!text.open(QIODevice::ReadOnly) || !rtf::readDocument(text.readAll(), document))
             sink_.error(nameOf(file), 0, QStringLiteral("the lesson text does not read as RTF"));
+        else if (document.toPlainText().trimmed().isEmpty())
+            sink_.warning(nameOf(file), 0, QStringLiteral("the lesson text shows no text"));
     }
 
     void checkDirections(const QString& topic, qsizetype lessonCount, int line)
@@ -131,10 +131,10 @@ private:
             sink_.error(nameOf(file), 0,
                         QStringLiteral("the file has %1; %2 need %3 (worksheet, review and quest blocks with a "
                                        "separator line between them)")
-                            .arg(plural(lines.size(), "line"), plural(lessonCount, "lesson"),
-                                 plural(needed, "line")));
+                            .arg(plural(lines.size(), "line"), plural(lessonCount, "lesson"), plural(needed, "line")));
         }
-        for (const DirectionsBlock block : {DirectionsBlock::Worksheet, DirectionsBlock::Review, DirectionsBlock::Quest}) {
+        for (const DirectionsBlock block :
+             {DirectionsBlock::Worksheet, DirectionsBlock::Review, DirectionsBlock::Quest}) {
             for (qsizetype i = 0; i < lessonCount; ++i) {
                 const qsizetype index = static_cast<qsizetype>(block) * (lessonCount + 1) + i;
                 if (index < lines.size() && lines.at(index).count(QLatin1Char('%')) > 1) {
@@ -227,10 +227,10 @@ private:
     const ProgramFolder& folder_;
     ContentCheck check_;
     FindingSink sink_;
-    std::optional<TranslationTable> translations_;  // none when translate.dat is missing
+    std::optional<TranslationTable> translations_; // none when translate.dat is missing
 };
 
-}  // namespace
+} // namespace
 
 qsizetype ContentCheck::count(Finding::Severity severity) const
 {
@@ -238,7 +238,10 @@ qsizetype ContentCheck::count(Finding::Severity severity) const
                          [severity](const Finding& finding) { return finding.severity == severity; });
 }
 
-ContentCheck CheckContent(const ProgramFolder& folder) { return ContentChecker(folder).run(); }
+ContentCheck CheckContent(const ProgramFolder& folder)
+{
+    return ContentChecker(folder).run();
+}
 
 QString SummaryLine(const ContentCheck& check)
 {
@@ -252,6 +255,7 @@ QString FormatFinding(const Finding& finding)
 {
     const QString severity =
         finding.severity == Finding::Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");
-    const QString place = finding.line > 0 ? finding.file + QLatin1Char(':') + QString::number(finding.line) : finding.file;
+    const QString place =
+        finding.line > 0 ? finding.file + QLatin1Char(':') + QString::number(finding.line) : finding.file;
     return place + QStringLiteral(": ") + severity + QStringLiteral(": ") + finding.message;
 }

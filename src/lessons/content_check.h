@@ -7,8 +7,8 @@
 
 struct ContentCheck {
     Findings findings;
-    int topics = 0;   // topic folders looked into
-    int lessons = 0;  // lessons whose lines were checked
+    int topics = 0;  // topic folders looked into
+    int lessons = 0; // lessons whose lines were checked
 
     qsizetype count(Finding::Severity severity) const;
     bool hasErrors() const { return count(Finding::Severity::Error) > 0; }

@@ -7,8 +7,8 @@ struct Finding {
     enum class Severity { Error, Warning };
 
     Severity severity = Severity::Error;
-    QString file;  // relative to the data folder, "/" between folders
-    int line = 0;  // 1-based; 0 when the fault is about the whole file
+    QString file; // relative to the data folder, "/" between folders
+    int line = 0; // 1-based; 0 when the fault is about the whole file
     QString message;
 
     bool operator==(const Finding&) const = default;

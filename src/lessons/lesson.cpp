@@ -14,7 +14,7 @@ QString cannotRead(const QString& fileName)
 {
     return QStringLiteral("The lesson file \"%1\" could not be read.").arg(QDir::toNativeSeparators(fileName));
 }
-}  // namespace
+} // namespace
 
 QString SentenceFileName(const QString& topicName, const QString& lessonName)
 {

@@ -18,7 +18,7 @@ struct Lesson {
 
 struct LessonLoad {
     Lesson lesson;
-    QString error;  // a message the screen can show; empty when both files were read
+    QString error; // a message the screen can show; empty when both files were read
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -6,7 +6,10 @@
 
 namespace {
 
-QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 bool isForbiddenCode(QChar c)
 {
@@ -21,7 +24,8 @@ QString codeListFault(const QString& codeList)
         const QChar c = codeList.at(i);
         const auto column = QString::number(i + AnswerHeaderLength + 1);
         if (i % 2 == 1 && c != QLatin1Char(' '))
-            return QStringLiteral("the codes must be single characters separated by single spaces (column %1)").arg(column);
+            return QStringLiteral("the codes must be single characters separated by single spaces (column %1)")
+                .arg(column);
         if (i % 2 == 0 && c == QLatin1Char(' '))
             return QStringLiteral("a space stands where a code belongs (column %1)").arg(column);
         if (i % 2 == 0 && isForbiddenCode(c))
@@ -195,7 +199,7 @@ private:
     const qsizetype tokens_;
 };
 
-}  // namespace
+} // namespace
 
 void CheckSentence(const QString& sentence, const QString& answer, int line, const LessonFiles& files,
                    const TranslationTable* translations, FindingSink& sink)

@@ -6,7 +6,7 @@
 #include "lessons/translation_table.h"
 
 struct LessonFiles {
-    QString sentenceFile;  // names as the findings give them
+    QString sentenceFile; // names as the findings give them
     QString answerFile;
 };
 

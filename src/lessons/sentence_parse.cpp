@@ -33,15 +33,15 @@ void parseSentence(ProgramState& state, const QString& sentence, const QString& 
     }
     // Choice lines keep the whole line; their choices are read by the screen that shows them.
 
-    state.PunctuationMode = (state.ExerciseKind == ExerciseKind::FindCode ||
-                             state.ExerciseKind == ExerciseKind::RandomCode) &&
-                            IsPunctuationCode(state.TargetCode);
+    state.PunctuationMode =
+        (state.ExerciseKind == ExerciseKind::FindCode || state.ExerciseKind == ExerciseKind::RandomCode) &&
+        IsPunctuationCode(state.TargetCode);
 }
 
-}  // namespace
+} // namespace
 
-void ParseQuestSentence(ProgramState& state, const Lesson& lesson, qsizetype index,
-                        const QString& directionsTemplate, const SentenceSources& sources)
+void ParseQuestSentence(ProgramState& state, const Lesson& lesson, qsizetype index, const QString& directionsTemplate,
+                        const SentenceSources& sources)
 {
     parseSentence(state, lesson.sentence(index), lesson.answer(index), directionsTemplate, sources, QuestReading);
 }

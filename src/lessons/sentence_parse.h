@@ -34,8 +34,8 @@ struct SentenceSources {
 // ExerciseKind, and for word-finding lines AnswerCode, TargetCode and DirectionsText; recomputes
 // PunctuationMode. A choice line keeps AnswerCode, TargetCode and DirectionsText as they were, so
 // its directions stay those of the sentence before it.
-void ParseQuestSentence(ProgramState& state, const Lesson& lesson, qsizetype index,
-                        const QString& directionsTemplate, const SentenceSources& sources);
+void ParseQuestSentence(ProgramState& state, const Lesson& lesson, qsizetype index, const QString& directionsTemplate,
+                        const SentenceSources& sources);
 
 // Sentence number state.SentenceNumber (1-based), with the review's reading of the line.
 void ParseReviewSentence(ProgramState& state, const Lesson& lesson, const QString& directionsTemplate,

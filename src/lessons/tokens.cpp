@@ -1,13 +1,16 @@
 #include "lessons/tokens.h"
 
 namespace {
-bool isMarker(QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('@'); }
+bool isMarker(QChar c)
+{
+    return c == QLatin1Char('*') || c == QLatin1Char('@');
+}
 
 QString captionOf(QStringView text, QChar marker)
 {
     return marker == QLatin1Char('*') ? text + QLatin1Char(' ') : text.toString();
 }
-}  // namespace
+} // namespace
 
 QStringList SplitSentence(const QString& sentenceText)
 {
@@ -38,4 +41,7 @@ qsizetype CountWrittenTokens(const QString& sentenceText)
     return sentenceText.count(QLatin1Char('*')) + sentenceText.count(QLatin1Char('@')) + 1;
 }
 
-bool IsBlankSlot(const QString& caption) { return caption == QStringLiteral(" "); }
+bool IsBlankSlot(const QString& caption)
+{
+    return caption == QStringLiteral(" ");
+}

@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 
 #include <QStringList>
+
 #include <optional>
 
 class TranslationTable {

@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 
 #include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -12,7 +13,7 @@ QString topicFolder(const ProgramFolder& folder, const QString& topic)
 {
     return folder.path(QLatin1Char('\\') + topic);
 }
-}  // namespace
+} // namespace
 
 QString TopicDirectionsFile(const QString& topic)
 {
@@ -33,7 +34,10 @@ ThemeFiles ThemeFilesOf(const QString& theme)
             QStringLiteral("\\sounds\\") + sound + QStringLiteral(".wav")};
 }
 
-QStringList ReadCatalogueFile(const QString& path) { return textfile::readLines(path).value_or(QStringList()); }
+QStringList ReadCatalogueFile(const QString& path)
+{
+    return textfile::readLines(path).value_or(QStringList());
+}
 
 QuestCatalogue LoadQuestCatalogue(const ProgramFolder& folder)
 {
@@ -51,7 +55,7 @@ QStringList ListLessons(const ProgramFolder& folder, const QString& topic)
     if (!dir.exists())
         return {};
     QStringList lessons;
-    const QStringList files = dir.entryList(QDir::Files | QDir::Readable);  // hidden files left out
+    const QStringList files = dir.entryList(QDir::Files | QDir::Readable); // hidden files left out
     for (const QString& file : files) {
         if (file.endsWith(LessonExtension, Qt::CaseInsensitive) && file.size() > LessonExtension.size())
             lessons.append(file.chopped(LessonExtension.size()));

@@ -7,9 +7,9 @@
 #include <QStringList>
 
 struct QuestCatalogue {
-    QStringList topics;      // directory.dat: topic names, also the names of the topic folders
-    QStringList questNames;  // QuestNames.dat: the quest titles
-    QStringList themes;      // themes.dat: the theme base names of pictures, chests and sounds
+    QStringList topics;     // directory.dat: topic names, also the names of the topic folders
+    QStringList questNames; // QuestNames.dat: the quest titles
+    QStringList themes;     // themes.dat: the theme base names of pictures, chests and sounds
 
     // directory.dat decides how many topics there are; the other two files are taken by the same
     // index and give an empty text where they are shorter.
@@ -20,15 +20,15 @@ struct QuestCatalogue {
 };
 
 // The files a topic names, relative to the program folder.
-QString TopicDirectionsFile(const QString& topic);   // \<topic>\<topic>.dir
-QString TopicLessonTextFile(const QString& topic);   // \<topic>\<topic>.rtf
+QString TopicDirectionsFile(const QString& topic); // \<topic>\<topic>.dir
+QString TopicLessonTextFile(const QString& topic); // \<topic>\<topic>.rtf
 
 // The files a theme names, relative to the program folder.
 struct ThemeFiles {
-    QString mapPicture;        // \graphics\<theme>.jpg
-    QString backdrop;          // \graphics\<theme>back.jpg
-    QString chestCoordinates;  // \graphics\<theme>.cor
-    QString sound;             // \sounds\<theme>.wav; the desert theme plays \sounds\arctic.wav
+    QString mapPicture;       // \graphics\<theme>.jpg
+    QString backdrop;         // \graphics\<theme>back.jpg
+    QString chestCoordinates; // \graphics\<theme>.cor
+    QString sound;            // \sounds\<theme>.wav; the desert theme plays \sounds\arctic.wav
 };
 ThemeFiles ThemeFilesOf(const QString& theme);
 
@@ -56,4 +56,7 @@ QString DirectionsLine(const QStringList& directionsFile, qsizetype lessonCount,
                        DirectionsBlock block);
 
 // The number of lines a directions file for `lessonCount` lessons must have.
-constexpr qsizetype DirectionsLineCount(qsizetype lessonCount) { return 3 * lessonCount + 2; }
+constexpr qsizetype DirectionsLineCount(qsizetype lessonCount)
+{
+    return 3 * lessonCount + 2;
+}

@@ -1,5 +1,4 @@
 #include "lessons/answer_line.h"
-
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +91,7 @@ TEST(PickRandomCodeTest, DrawsEachCodedPositionEquallyOftenAndNeverASpace)
     constexpr int Draws = 30000;
     for (int i = 0; i < Draws; ++i)
         ++drawn[PickRandomCode(QStringLiteral("N V N"), random)];
-    ASSERT_EQ(drawn.size(), 2u);  // nothing but "N" and "V", never a space
+    ASSERT_EQ(drawn.size(), 2u); // nothing but "N" and "V", never a space
     EXPECT_NEAR(drawn[QStringLiteral("N")] / double(Draws), 2.0 / 3.0, 0.02);
     EXPECT_NEAR(drawn[QStringLiteral("V")] / double(Draws), 1.0 / 3.0, 0.02);
 }
@@ -109,7 +108,7 @@ TEST(PickRandomCodeTest, ListWithoutACodeGivesNothingWithoutDrawing)
     RandomSource random;
     EXPECT_EQ(PickRandomCode(QStringLiteral("     "), random), QString());
     EXPECT_EQ(PickRandomCode(QString(), random), QString());
-    EXPECT_EQ(random.next(), RandomSource().next());  // the sequence was not advanced
+    EXPECT_EQ(random.next(), RandomSource().next()); // the sequence was not advanced
 }
 
 TEST(RandomSourceTest, SameSequenceEveryRunAndAfterAReseed)
@@ -156,4 +155,4 @@ INSTANTIATE_TEST_SUITE_P(Codes, IsPunctuationCodeTest,
                                            PunctuationCase{"TwoCommas", ",,", false}),
                          ParamName());
 
-}  // namespace
+} // namespace

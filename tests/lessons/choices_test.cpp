@@ -1,5 +1,4 @@
 #include "lessons/choices.h"
-
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"HighlightNotANumber", "#xx1[a][b]", {"a", "b"}, 1, 0},
         ChoiceCase{"HeaderTooShort", "#12[a]", {"a"}, 0, 12},
         ChoiceCase{"BracketWhereTheNumberBelongs", "+[a][b]", {"b"}, 0, 0},
-        ChoiceCase{"UnclosedChoice", "+1[never closed", {}, 0, 0},
-        ChoiceCase{"MarkerAlone", "+", {}, 0, 0},
+        ChoiceCase{"UnclosedChoice", "+1[never closed", {}, 0, 0}, ChoiceCase{"MarkerAlone", "+", {}, 0, 0},
         ChoiceCase{"HashAlone", "#", {}, 0, 0}),
     ParamName());
 
@@ -67,7 +65,7 @@ TEST(ParseChoicesTest, SetsCorrectChoiceOfTheCurrentSentence)
 
     state.AnswerLine = QStringLiteral("#7 9[yes][no]");
     ParseChoices(state);
-    EXPECT_EQ(state.CorrectChoice, 0);  // no button is right rather than one that does not exist
+    EXPECT_EQ(state.CorrectChoice, 0); // no button is right rather than one that does not exist
 }
 
 TEST(HighlightedLabelTest, OnlyATokenWithALabelIsHighlighted)
@@ -80,9 +78,9 @@ TEST(HighlightedLabelTest, OnlyATokenWithALabelIsHighlighted)
     set.highlightToken = 0;
     EXPECT_EQ(HighlightedLabel(set, 10), -1);
     set.highlightToken = 25;
-    EXPECT_EQ(HighlightedLabel(set, 30), -1);  // token 25 shares the last of the 24 labels
+    EXPECT_EQ(HighlightedLabel(set, 30), -1); // token 25 shares the last of the 24 labels
     set.highlightToken = 24;
     EXPECT_EQ(HighlightedLabel(set, 30), 23);
 }
 
-}  // namespace
+} // namespace

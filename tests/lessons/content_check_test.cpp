@@ -1,11 +1,10 @@
 #include "lessons/content_check.h"
-
 #include "support/param_name.h"
 #include "support/temp_program_folder.h"
 
 #include <QFile>
-#include <functional>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,7 +18,7 @@ public:
     QStringList lines(const QString& file) const
     {
         QStringList all = QString::fromLatin1(dir.read(file)).split(QStringLiteral("\r\n"));
-        all.removeLast();  // after the last line end
+        all.removeLast(); // after the last line end
         return all;
     }
     void writeLines(const QString& file, const QStringList& lines) const
@@ -79,11 +78,14 @@ TEST(CheckContentTest, NamesInAnyLetterCaseAreFound)
 struct FaultCase {
     const char* name;
     std::function<void(const CleanFolder&)> plant;
-    Finding expected;  // its message need only contain the expected text
-    int findings;      // how many findings the fault gives in all
+    Finding expected; // its message need only contain the expected text
+    int findings;     // how many findings the fault gives in all
 };
 
-void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FaultCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class PlantedFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
@@ -121,9 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                   error(QStringLiteral("themes.dat"), 0, "has 1 line but directory.dat has 2 lines"), 1},
         FaultCase{"EmptyDirectory", [](const CleanFolder& f) { f.dir.write(QStringLiteral("directory.dat"), ""); },
                   error(QStringLiteral("directory.dat"), 0, "no topics"), 3},
-        FaultCase{"TopicFolderMissing",
-                  [](const CleanFolder& f) { f.replaceLine(QStringLiteral("directory.dat"), 2, QStringLiteral("Colons")); },
-                  error(QStringLiteral("directory.dat"), 2, "the topic folder \"Colons\" does not exist"), 1},
+        FaultCase{
+            "TopicFolderMissing",
+            [](const CleanFolder& f) { f.replaceLine(QStringLiteral("directory.dat"), 2, QStringLiteral("Colons")); },
+            error(QStringLiteral("directory.dat"), 2, "the topic folder \"Colons\" does not exist"), 1},
         FaultCase{"EmptyTopicName",
                   [](const CleanFolder& f) { f.dir.write(QStringLiteral("directory.dat"), "Nouns\r\n\r\n"); },
                   error(QStringLiteral("directory.dat"), 2, "empty"), 1},
@@ -138,6 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"LessonTextNotRtf",
                   [](const CleanFolder& f) { f.dir.write(QStringLiteral("Nouns/Nouns.rtf"), "A noun names a thing."); },
                   error(QStringLiteral("Nouns/Nouns.rtf"), 0, "does not read as RTF"), 1},
+        FaultCase{"LessonTextEmpty",
+                  [](const CleanFolder& f) { f.dir.write(QStringLiteral("Nouns/Nouns.rtf"), "{\\rtf1\\ansi \\par}"); },
+                  warning(QStringLiteral("Nouns/Nouns.rtf"), 0, "shows no text"), 1},
         FaultCase{"TranslateMissing", [](const CleanFolder& f) { f.remove(QStringLiteral("translate.dat")); },
                   error(QStringLiteral("translate.dat"), 0, "missing"), 1}),
     ParamName());
@@ -174,17 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
                       f.dropLastLine(FindingNouns + QStringLiteral(".que"));
                   },
                   warning(FindingNouns + QStringLiteral(".que"), 0, "19 sentences; a quest scores against 20"), 1},
-        FaultCase{"NoMarker", [](const CleanFolder& f) { f.replaceLine(FindingNounsAnswers, 3, QStringLiteral("N T N V .")); },
+        FaultCase{"NoMarker",
+                  [](const CleanFolder& f) { f.replaceLine(FindingNounsAnswers, 3, QStringLiteral("N T N V .")); },
                   error(FindingNounsAnswers, 3, "begins with none of"), 1},
-        FaultCase{"CodeMissing", [](const CleanFolder& f) { f.replaceLine(FindingNounsAnswers, 2, QStringLiteral("*N T A N V")); },
+        FaultCase{"CodeMissing",
+                  [](const CleanFolder& f) { f.replaceLine(FindingNounsAnswers, 2, QStringLiteral("*N T A N V")); },
                   error(FindingNounsAnswers, 2, "4 codes for the 5 tokens"), 1},
         FaultCase{"UnknownLetterCode",
                   [](const CleanFolder& f) { f.replaceLine(FindingNounsAnswers, 5, QStringLiteral("*N T N Q .")); },
                   error(FindingNounsAnswers, 5, "the code \"Q\" is not in translate.dat"), 1},
         FaultCase{"TooManyTokens",
                   [](const CleanFolder& f) {
-                      f.replaceLine(FindingNouns + QStringLiteral(".que"), 4, QStringList(25, QStringLiteral("dog")).join(QLatin1Char('*')));
-                      f.replaceLine(FindingNounsAnswers, 4, QStringLiteral("*N ") + QStringList(25, QStringLiteral("N")).join(QLatin1Char(' ')));
+                      f.replaceLine(FindingNouns + QStringLiteral(".que"), 4,
+                                    QStringList(25, QStringLiteral("dog")).join(QLatin1Char('*')));
+                      f.replaceLine(FindingNounsAnswers, 4,
+                                    QStringLiteral("*N ") +
+                                        QStringList(25, QStringLiteral("N")).join(QLatin1Char(' ')));
                   },
                   error(FindingNouns + QStringLiteral(".que"), 4, "25 tokens"), 1},
         FaultCase{"TooManyChoices",
@@ -192,16 +203,20 @@ INSTANTIATE_TEST_SUITE_P(
                       f.replaceLine(QStringLiteral("Nouns/Noun Choices.ans"), 2, QStringLiteral("+1[a][b][c][d][e]"));
                   },
                   error(QStringLiteral("Nouns/Noun Choices.ans"), 2, "5 choices"), 1},
-        FaultCase{"RightChoiceOutOfRange",
-                  [](const CleanFolder& f) {
-                      f.replaceLine(QStringLiteral("Nouns/Noun Choices.ans"), 5, QStringLiteral("+3[gooses][geese]"));
-                  },
-                  error(QStringLiteral("Nouns/Noun Choices.ans"), 5, "the right choice \"3\" is not a number from 1 to 2"), 1},
+        FaultCase{
+            "RightChoiceOutOfRange",
+            [](const CleanFolder& f) {
+                f.replaceLine(QStringLiteral("Nouns/Noun Choices.ans"), 5, QStringLiteral("+3[gooses][geese]"));
+            },
+            error(QStringLiteral("Nouns/Noun Choices.ans"), 5, "the right choice \"3\" is not a number from 1 to 2"),
+            1},
         FaultCase{"HighlightOutOfRange",
                   [](const CleanFolder& f) {
-                      f.replaceLine(QStringLiteral("Nouns/Noun Choices.ans"), 1, QStringLiteral("#071[common][proper]"));
+                      f.replaceLine(QStringLiteral("Nouns/Noun Choices.ans"), 1,
+                                    QStringLiteral("#071[common][proper]"));
                   },
-                  error(QStringLiteral("Nouns/Noun Choices.ans"), 1, "the token to highlight \"07\" is not a number from 1 to 4"),
+                  error(QStringLiteral("Nouns/Noun Choices.ans"), 1,
+                        "the token to highlight \"07\" is not a number from 1 to 4"),
                   1},
         FaultCase{"DrawWithoutCode",
                   [](const CleanFolder& f) { f.replaceLine(FindingNounsAnswers, 3, QStringLiteral("**       ")); },
@@ -215,29 +230,39 @@ INSTANTIATE_TEST_SUITE_P(
                   error(QStringLiteral("themes.dat"), 1, "the map picture graphics/island.jpg is missing"), 1},
         FaultCase{"BackdropMissing", [](const CleanFolder& f) { f.remove(QStringLiteral("graphics/desertback.jpg")); },
                   error(QStringLiteral("themes.dat"), 2, "the backdrop graphics/Desertback.jpg is missing"), 1},
-        FaultCase{"DesertPlaysTheArcticSound", [](const CleanFolder& f) { f.remove(QStringLiteral("sounds/arctic.wav")); },
+        FaultCase{"DesertPlaysTheArcticSound",
+                  [](const CleanFolder& f) { f.remove(QStringLiteral("sounds/arctic.wav")); },
                   error(QStringLiteral("themes.dat"), 2, "the theme sound sounds/arctic.wav is missing"), 1},
         FaultCase{"IslandSoundMissing", [](const CleanFolder& f) { f.remove(QStringLiteral("sounds/island.wav")); },
                   error(QStringLiteral("themes.dat"), 1, "the theme sound sounds/island.wav is missing"), 1},
         FaultCase{"ChestFileMissing", [](const CleanFolder& f) { f.remove(QStringLiteral("graphics/island.cor")); },
-                  error(QStringLiteral("themes.dat"), 1, "the chest coordinates file graphics/island.cor is missing"), 1},
+                  error(QStringLiteral("themes.dat"), 1, "the chest coordinates file graphics/island.cor is missing"),
+                  1},
         FaultCase{"ChestFileShort", [](const CleanFolder& f) { f.dropLastLine(QStringLiteral("graphics/island.cor")); },
                   error(QStringLiteral("graphics/island.cor"), 0, "has 19 lines; a map needs 20"), 1},
         FaultCase{"ChestLineMalformed",
-                  [](const CleanFolder& f) { f.replaceLine(QStringLiteral("graphics/island.cor"), 5, QStringLiteral("left top")); },
+                  [](const CleanFolder& f) {
+                      f.replaceLine(QStringLiteral("graphics/island.cor"), 5, QStringLiteral("left top"));
+                  },
                   error(QStringLiteral("graphics/island.cor"), 5, "not two numbers"), 1},
         FaultCase{"ChestRightOfTheMap",
-                  [](const CleanFolder& f) { f.replaceLine(QStringLiteral("graphics/desert.cor"), 7, QStringLiteral("8191   0")); },
+                  [](const CleanFolder& f) {
+                      f.replaceLine(QStringLiteral("graphics/desert.cor"), 7, QStringLiteral("8191   0"));
+                  },
                   error(QStringLiteral("graphics/desert.cor"), 7, "left 8191, top 0 stands outside the map"), 1},
         FaultCase{"ChestBelowTheMap",
-                  [](const CleanFolder& f) { f.replaceLine(QStringLiteral("graphics/desert.cor"), 20, QStringLiteral("   05221")); },
+                  [](const CleanFolder& f) {
+                      f.replaceLine(QStringLiteral("graphics/desert.cor"), 20, QStringLiteral("   05221"));
+                  },
                   error(QStringLiteral("graphics/desert.cor"), 20, "top 5221 stands outside"), 1}),
     ParamName());
 
 TEST(FormatFindingTest, FileLineSeverityAndMessage)
 {
-    EXPECT_EQ(FormatFinding(error(QStringLiteral("Nouns/a.ans"), 3, "bad")), QStringLiteral("Nouns/a.ans:3: error: bad"));
-    EXPECT_EQ(FormatFinding(warning(QStringLiteral("themes.dat"), 0, "odd")), QStringLiteral("themes.dat: warning: odd"));
+    EXPECT_EQ(FormatFinding(error(QStringLiteral("Nouns/a.ans"), 3, "bad")),
+              QStringLiteral("Nouns/a.ans:3: error: bad"));
+    EXPECT_EQ(FormatFinding(warning(QStringLiteral("themes.dat"), 0, "odd")),
+              QStringLiteral("themes.dat: warning: odd"));
 }
 
-}  // namespace
+} // namespace

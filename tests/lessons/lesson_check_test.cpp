@@ -1,5 +1,4 @@
 #include "lessons/lesson_check.h"
-
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +12,13 @@ struct LineCase {
     const char* name;
     QString sentence;
     QString answer;
-    QStringList faults;  // "file: error: fragment" or "file: warning: fragment", in order
+    QStringList faults; // "file: error: fragment" or "file: warning: fragment", in order
 };
 
-void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const LineCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class CheckSentenceTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -60,33 +62,50 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"StarWithoutCode", "a*b", "*", {"T/l.ans: error: names no code to find"}},
         LineCase{"StarWithSpaceForCode", "a*b", "*  N V", {"T/l.ans: error: names no code to find"}},
         LineCase{"CodeNotFollowedByASpace", "a*b", "*NN V", {"T/l.ans: error: must be followed by a space"}},
-        LineCase{"TwoSpacesBetweenCodes", "a*b", "*N N  V", {"T/l.ans: error: a space stands where a code belongs (column 6)"}},
+        LineCase{"TwoSpacesBetweenCodes",
+                 "a*b",
+                 "*N N  V",
+                 {"T/l.ans: error: a space stands where a code belongs (column 6)"}},
         LineCase{"CodesRunTogether", "a*b", "*N NV", {"T/l.ans: error: separated by single spaces (column 5)"}},
         LineCase{"TrailingSpace", "a*b", "*N N V ", {"T/l.ans: error: ends in a space"}},
         LineCase{"StarAsCode", "a*b", "*N N *", {"T/l.ans: error: \"*\" cannot be a code"}},
         LineCase{"FewerCodesThanTokens", "a*b*c", "*N N V", {"T/l.ans: error: 2 codes for the 3 tokens"}},
         LineCase{"MoreCodesThanTokens", "a*b", "*N N V N", {"T/l.ans: error: 3 codes for the 2 tokens"}},
-        LineCase{"LetterCodeNotInTranslate", "a*b", "*N N Q", {"T/l.ans: error: the code \"Q\" is not in translate.dat"}},
+        LineCase{
+            "LetterCodeNotInTranslate", "a*b", "*N N Q", {"T/l.ans: error: the code \"Q\" is not in translate.dat"}},
         LineCase{"TargetNotInTranslate", "a*b", "*Q N Q", {"T/l.ans: error: the code \"Q\" is not in translate.dat"}},
-        LineCase{"AskedPunctuationWithoutName", "a@ @b", "*; N ; N",
+        LineCase{"AskedPunctuationWithoutName",
+                 "a@ @b",
+                 "*; N ; N",
                  {"T/l.ans: warning: the code \";\" has no name in translate.dat"}},
         LineCase{"TargetBorneByNoToken", "a*b", "*V N N", {"T/l.ans: error: no token bears the code \"V\""}},
-        LineCase{"TargetOnlyInOtherCase", "a*b", "*n N V",
+        LineCase{"TargetOnlyInOtherCase",
+                 "a*b",
+                 "*n N V",
                  {"T/l.ans: warning: in another letter case; the review judges the case exactly"}},
         LineCase{"DrawWithoutCode", "a*b", "**    ", {"T/l.ans: error: holds no code to draw"}},
         LineCase{"DrawNotFollowedByASpace", "a*b", "**N V", {"T/l.ans: error: \"**\" must be followed by a space"}},
-        LineCase{"TooManyTokens", QStringList(25, QStringLiteral("w")).join(QLatin1Char('@')),
+        LineCase{"TooManyTokens",
+                 QStringList(25, QStringLiteral("w")).join(QLatin1Char('@')),
                  QStringLiteral("*N ") + QStringList(25, QStringLiteral("N")).join(QLatin1Char(' ')),
                  {"T/l.que: error: the sentence has 25 tokens; the exercise screens show at most 24"}},
         LineCase{"NoChoices", "a*b", "+1 a b", {"T/l.ans: error: no choices in square brackets"}},
         LineCase{"FiveChoices", "a*b", "+1[a][b][c][d][e]", {"T/l.ans: error: 5 choices; there are only 4"}},
-        LineCase{"RightChoicePastTheChoices", "a*b", "+3[a][b]",
+        LineCase{"RightChoicePastTheChoices",
+                 "a*b",
+                 "+3[a][b]",
                  {"T/l.ans: error: the right choice \"3\" is not a number from 1 to 2"}},
-        LineCase{"RightChoiceNotANumber", "a*b", "#1 x[a][b]",
+        LineCase{"RightChoiceNotANumber",
+                 "a*b",
+                 "#1 x[a][b]",
                  {"T/l.ans: error: the right choice \"x\" is not a number from 1 to 2"}},
-        LineCase{"HighlightPastTheTokens", "a*b*c", "#4 1[a][b]",
+        LineCase{"HighlightPastTheTokens",
+                 "a*b*c",
+                 "#4 1[a][b]",
                  {"T/l.ans: error: the token to highlight \"4 \" is not a number from 1 to 3"}},
-        LineCase{"HighlightNotANumber", "a*b*c", "#ab1[a][b]",
+        LineCase{"HighlightNotANumber",
+                 "a*b*c",
+                 "#ab1[a][b]",
                  {"T/l.ans: error: the token to highlight \"ab\" is not a number from 1 to 3"}}),
     ParamName());
 
@@ -96,7 +115,8 @@ TEST(CheckLessonTest, LineCountsAndLessonSize)
     FindingSink sink(findings);
     CheckLesson(Lesson{{"a*b", "c*d"}, {"*N N V"}}, Files, &Translations, sink);
     ASSERT_EQ(findings.size(), 2);
-    EXPECT_EQ(FormatFinding(findings.at(0)), QStringLiteral("T/l.ans: error: the answer file has 1 lines but the sentence file has 2"));
+    EXPECT_EQ(FormatFinding(findings.at(0)),
+              QStringLiteral("T/l.ans: error: the answer file has 1 lines but the sentence file has 2"));
     EXPECT_EQ(FormatFinding(findings.at(1)),
               QStringLiteral("T/l.que: warning: the lesson has 2 sentences; a quest scores against 20 chests"));
 
@@ -114,4 +134,4 @@ TEST(CheckLessonTest, WithoutATranslationTableNoCodeIsReportedUnnamed)
     EXPECT_TRUE(findings.isEmpty());
 }
 
-}  // namespace
+} // namespace

@@ -1,5 +1,4 @@
 #include "lessons/lesson.h"
-
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +12,7 @@ TEST(LoadLessonTest, ReadsBothFilesWhateverTheirCaseAndLineEnds)
     dir.write(QStringLiteral("Nouns/lesson one.ans"), "*N N V ,\r\n+1[a][b]\r\n*V N V N");
     const LessonLoad load = LoadLesson(dir.folder(), QStringLiteral("nouns"), QStringLiteral("Lesson One"));
     ASSERT_TRUE(load.ok()) << load.error.toStdString();
-    EXPECT_EQ(load.lesson.sentences,
-              QStringList({"The*dog*barked@.", "", QStringLiteral(u"Caf\u00e9*is*open")}));
+    EXPECT_EQ(load.lesson.sentences, QStringList({"The*dog*barked@.", "", QStringLiteral(u"Caf\u00e9*is*open")}));
     EXPECT_EQ(load.lesson.answers, QStringList({"*N N V ,", "+1[a][b]", "*V N V N"}));
     EXPECT_EQ(load.lesson.size(), 3);
 }
@@ -64,4 +62,4 @@ TEST(LoadLessonTest, EmptyFilesMakeAnEmptyLesson)
     EXPECT_EQ(load.lesson.size(), 0);
 }
 
-}  // namespace
+} // namespace

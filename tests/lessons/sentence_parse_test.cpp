@@ -1,5 +1,4 @@
 #include "lessons/sentence_parse.h"
-
 #include "lessons/tokens.h"
 #include "support/param_name.h"
 
@@ -67,33 +66,34 @@ const QString PreviousDirections = QStringLiteral("Find all of the commas.");
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ParseSentenceTest,
-    ::testing::Values(
-        ParseCase{"QuestFindsTheWrittenCode", Screen::Quest, "*V V , N V !", ExerciseKind::FindCode, "V , N V !", "V",
-                  "V", "Find all of the verbs.", false},
-        ParseCase{"ReviewPutsTheNameInAnswerCode", Screen::Review, "*V V , N V !", ExerciseKind::FindCode,
-                  "V , N V !", "V", "Verb", "Find all of the verbs.", false},
-        ParseCase{"ReviewKeepsTheCaseOfAWrittenCode", Screen::Review, "*n n , N V !", ExerciseKind::FindCode,
-                  "n , N V !", "n", "Name", "Find all of the names.", false},
-        ParseCase{"QuestPunctuation", Screen::Quest, "*, V , N V !", ExerciseKind::FindCode, "V , N V !", ",", ",",
-                  "Find all of the commas.", true},
-        ParseCase{"QuestDrawKeepsTheFilesCase", Screen::Quest, "** n   n", ExerciseKind::RandomCode, "n   n", "n", "n",
-                  "Find all of the names.", false},
-        ParseCase{"ReviewDrawIsUpperCased", Screen::Review, "** n   n", ExerciseKind::RandomCode, "n   n", "N", "Noun",
-                  "Find all of the nouns.", false},
-        ParseCase{"ReviewDrawnPunctuation", Screen::Review, "** ,   ,", ExerciseKind::RandomCode, ",   ,", ",",
-                  "Comma", "Find all of the commas.", true},
-        ParseCase{"DrawWithoutAnyCodeHasNoTarget", Screen::Quest, "**    ", ExerciseKind::RandomCode, "   ", "", "",
-                  "Find all of the s.", false},
-        ParseCase{"MissingNameShowsTheCode", Screen::Review, "*X X", ExerciseKind::FindCode, "X", "X", "X",
-                  "Find all of the xs.", false},
-        ParseCase{"QuestChoiceKeepsThePreviousDirections", Screen::Quest, "+2[fragment][sentence]",
-                  ExerciseKind::ChooseAnswer, "+2[fragment][sentence]", ",", Previous, PreviousDirections, false},
-        ParseCase{"ReviewChoiceKeepsThePreviousDirections", Screen::Review, "#073[noun][verb][adjective]",
-                  ExerciseKind::ChooseForWord, "#073[noun][verb][adjective]", ",", Previous, PreviousDirections, false},
-        ParseCase{"LineWithoutMarkerIsNoExercise", Screen::Quest, "V V , N", ExerciseKind::None, "V V , N", ",",
-                  Previous, PreviousDirections, false},
-        ParseCase{"EmptyAnswerLineIsNoExercise", Screen::Review, "", ExerciseKind::None, "", ",", Previous,
-                  PreviousDirections, false}),
+    ::testing::Values(ParseCase{"QuestFindsTheWrittenCode", Screen::Quest, "*V V , N V !", ExerciseKind::FindCode,
+                                "V , N V !", "V", "V", "Find all of the verbs.", false},
+                      ParseCase{"ReviewPutsTheNameInAnswerCode", Screen::Review, "*V V , N V !", ExerciseKind::FindCode,
+                                "V , N V !", "V", "Verb", "Find all of the verbs.", false},
+                      ParseCase{"ReviewKeepsTheCaseOfAWrittenCode", Screen::Review, "*n n , N V !",
+                                ExerciseKind::FindCode, "n , N V !", "n", "Name", "Find all of the names.", false},
+                      ParseCase{"QuestPunctuation", Screen::Quest, "*, V , N V !", ExerciseKind::FindCode, "V , N V !",
+                                ",", ",", "Find all of the commas.", true},
+                      ParseCase{"QuestDrawKeepsTheFilesCase", Screen::Quest, "** n   n", ExerciseKind::RandomCode,
+                                "n   n", "n", "n", "Find all of the names.", false},
+                      ParseCase{"ReviewDrawIsUpperCased", Screen::Review, "** n   n", ExerciseKind::RandomCode, "n   n",
+                                "N", "Noun", "Find all of the nouns.", false},
+                      ParseCase{"ReviewDrawnPunctuation", Screen::Review, "** ,   ,", ExerciseKind::RandomCode, ",   ,",
+                                ",", "Comma", "Find all of the commas.", true},
+                      ParseCase{"DrawWithoutAnyCodeHasNoTarget", Screen::Quest, "**    ", ExerciseKind::RandomCode,
+                                "   ", "", "", "Find all of the s.", false},
+                      ParseCase{"MissingNameShowsTheCode", Screen::Review, "*X X", ExerciseKind::FindCode, "X", "X",
+                                "X", "Find all of the xs.", false},
+                      ParseCase{"QuestChoiceKeepsThePreviousDirections", Screen::Quest, "+2[fragment][sentence]",
+                                ExerciseKind::ChooseAnswer, "+2[fragment][sentence]", ",", Previous, PreviousDirections,
+                                false},
+                      ParseCase{"ReviewChoiceKeepsThePreviousDirections", Screen::Review, "#073[noun][verb][adjective]",
+                                ExerciseKind::ChooseForWord, "#073[noun][verb][adjective]", ",", Previous,
+                                PreviousDirections, false},
+                      ParseCase{"LineWithoutMarkerIsNoExercise", Screen::Quest, "V V , N", ExerciseKind::None,
+                                "V V , N", ",", Previous, PreviousDirections, false},
+                      ParseCase{"EmptyAnswerLineIsNoExercise", Screen::Review, "", ExerciseKind::None, "", ",",
+                                Previous, PreviousDirections, false}),
     ParamName());
 
 class SentenceSequenceTest : public ::testing::Test {
@@ -168,7 +168,7 @@ TEST_F(SentenceSequenceTest, QuestJudgesClicksIgnoringCaseReviewExactly)
     EXPECT_TRUE(IsRightToken(state, 2, QuestReading));
     EXPECT_FALSE(IsRightToken(state, 2, ReviewReading));
     EXPECT_FALSE(IsRightToken(state, 0, QuestReading));
-    EXPECT_FALSE(IsRightToken(state, 3, QuestReading));  // a token past the code list has no code
+    EXPECT_FALSE(IsRightToken(state, 3, QuestReading)); // a token past the code list has no code
 }
 
-}  // namespace
+} // namespace

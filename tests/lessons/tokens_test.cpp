@@ -1,5 +1,4 @@
 #include "lessons/tokens.h"
-
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"NoMarkerIsOneToken", "Just a phrase", {"Just a phrase"}},
                       SplitCase{"EmptyLineIsOneEmptyToken", "", {""}},
                       SplitCase{"TokenMayHoldSpaces", "New York*is*big@.", {"New York ", "is ", "big", "."}},
-                      SplitCase{"OddCharactersKept", QStringLiteral(u"Ren\u00e9e*\t\"hi\"@!"),
+                      SplitCase{"OddCharactersKept",
+                                QStringLiteral(u"Ren\u00e9e*\t\"hi\"@!"),
                                 {QStringLiteral(u"Ren\u00e9e "), "\t\"hi\"", "!"}}),
     ParamName());
 
@@ -69,4 +69,4 @@ TEST(IsBlankSlotTest, OnlyASingleSpaceIsABlankSlot)
     EXPECT_FALSE(IsBlankSlot(QStringLiteral(".")));
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,5 @@
 #include "lessons/directions.h"
 #include "lessons/translation_table.h"
-
 #include "support/param_name.h"
 #include "support/temp_program_folder.h"
 
@@ -24,18 +23,17 @@ TEST_P(LookUpTranslationTest, NameIsTheLineAfterTheFirstMatchingLine)
 
 const QStringList PartsOfSpeech{"N", "Noun", "V", "Verb", ",", "Comma"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, LookUpTranslationTest,
-    ::testing::Values(LookUpCase{"Found", PartsOfSpeech, "V", "Verb"},
-                      LookUpCase{"Punctuation", PartsOfSpeech, ",", "Comma"},
-                      LookUpCase{"CaseMatters", PartsOfSpeech, "v", "v"},
-                      LookUpCase{"MissingCodeShowsItself", PartsOfSpeech, "X", "X"},
-                      LookUpCase{"NoCodeNoName", {"", "Blank", "N", "Noun"}, "", ""},
-                      LookUpCase{"CodeOnTheLastLineShowsItself", {"N", "Noun", "Z"}, "Z", "Z"},
-                      LookUpCase{"FirstMatchWins", {"N", "Noun", "N", "Name"}, "N", "Noun"},
-                      LookUpCase{"NameLinesAreSearchedToo", {"A", "B", "B", "Bee"}, "B", "B"},
-                      LookUpCase{"EmptyTable", {}, "N", "N"}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Codes, LookUpTranslationTest,
+                         ::testing::Values(LookUpCase{"Found", PartsOfSpeech, "V", "Verb"},
+                                           LookUpCase{"Punctuation", PartsOfSpeech, ",", "Comma"},
+                                           LookUpCase{"CaseMatters", PartsOfSpeech, "v", "v"},
+                                           LookUpCase{"MissingCodeShowsItself", PartsOfSpeech, "X", "X"},
+                                           LookUpCase{"NoCodeNoName", {"", "Blank", "N", "Noun"}, "", ""},
+                                           LookUpCase{"CodeOnTheLastLineShowsItself", {"N", "Noun", "Z"}, "Z", "Z"},
+                                           LookUpCase{"FirstMatchWins", {"N", "Noun", "N", "Name"}, "N", "Noun"},
+                                           LookUpCase{"NameLinesAreSearchedToo", {"A", "B", "B", "Bee"}, "B", "B"},
+                                           LookUpCase{"EmptyTable", {}, "N", "N"}),
+                         ParamName());
 
 TEST(TranslationTableTest, ReadsTheFileAndAMissingFileGivesAnEmptyTable)
 {
@@ -86,4 +84,4 @@ INSTANTIATE_TEST_SUITE_P(
                                      QStringLiteral(u"Find the \u00e9t\u00e9.")}),
     ParamName());
 
-}  // namespace
+} // namespace

@@ -1,5 +1,4 @@
 #include "quest/catalogue.h"
-
 #include "support/param_name.h"
 #include "support/temp_program_folder.h"
 
@@ -24,15 +23,18 @@ TEST_P(ReadCatalogueFileTest, ReadsEveryLineAsAnEntry)
     EXPECT_EQ(ReadCatalogueFile(dir.path(QStringLiteral("directory.dat"))), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReadCatalogueFileTest,
-    ::testing::Values(CatalogueFileCase{"CrLf", "Nouns\r\nVerbs\r\n", {"Nouns", "Verbs"}},
-                      CatalogueFileCase{"NoLineEndAtTheEnd", "Nouns\r\nVerbs", {"Nouns", "Verbs"}},
-                      CatalogueFileCase{"TwoLineEndsMakeAnEmptyLastEntry", "Nouns\r\n\r\n", {"Nouns", ""}},
-                      CatalogueFileCase{"OnlyALineEndIsOneEmptyEntry", "\r\n", {""}},
-                      CatalogueFileCase{"EmptyFileHasNoEntries", "", {}},
-                      CatalogueFileCase{"AnsiText", "Pr\xe9" "dicat\r\n", {QStringLiteral(u"Pr\u00e9dicat")}}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Files, ReadCatalogueFileTest,
+                         ::testing::Values(CatalogueFileCase{"CrLf", "Nouns\r\nVerbs\r\n", {"Nouns", "Verbs"}},
+                                           CatalogueFileCase{"NoLineEndAtTheEnd", "Nouns\r\nVerbs", {"Nouns", "Verbs"}},
+                                           CatalogueFileCase{
+                                               "TwoLineEndsMakeAnEmptyLastEntry", "Nouns\r\n\r\n", {"Nouns", ""}},
+                                           CatalogueFileCase{"OnlyALineEndIsOneEmptyEntry", "\r\n", {""}},
+                                           CatalogueFileCase{"EmptyFileHasNoEntries", "", {}},
+                                           CatalogueFileCase{"AnsiText",
+                                                             "Pr\xe9"
+                                                             "dicat\r\n",
+                                                             {QStringLiteral(u"Pr\u00e9dicat")}}),
+                         ParamName());
 
 TEST(ReadCatalogueFileTest, MissingFileOrAFolderGivesNoEntries)
 {
@@ -123,4 +125,4 @@ TEST(DirectionsLineTest, ShortFileGivesNoDirections)
     EXPECT_EQ(DirectionsLineCount(4), 14);
 }
 
-}  // namespace
+} // namespace

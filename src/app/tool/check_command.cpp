@@ -30,4 +30,4 @@ const ToolCommand command("check", "[DATA_DIR]",
                           "file:line: error|warning: ...; exit status 1 when there is an error.",
                           runCheck);
 
-}  // namespace
+} // namespace

@@ -84,8 +84,8 @@ private:
         for (qsizetype i = 0; i < tokens.size(); ++i) {
             const QString code = TokenCode(state.AnswerLine, i);
             const bool target = marks.isTarget.value(i);
-            out_ << "  " << qSetFieldWidth(3) << i + 1 << qSetFieldWidth(0) << "  " << qSetFieldWidth(24)
-                 << Qt::left << shownCaption(tokens.at(i)) << qSetFieldWidth(0) << Qt::right << ' '
+            out_ << "  " << qSetFieldWidth(3) << i + 1 << qSetFieldWidth(0) << "  " << qSetFieldWidth(24) << Qt::left
+                 << shownCaption(tokens.at(i)) << qSetFieldWidth(0) << Qt::right << ' '
                  << (code.isEmpty() ? QStringLiteral("(no code)") : code) << (target ? "  <- target" : "") << '\n';
         }
         out_ << "  targets:    " << marks.count << '\n';
@@ -175,4 +175,4 @@ const ToolCommand command("lesson", "DATA_DIR TOPIC LESSON",
                           "directions and the choices with the right one marked.",
                           runLesson);
 
-}  // namespace
+} // namespace
