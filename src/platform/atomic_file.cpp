@@ -62,8 +62,11 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     QTemporaryFile temp(folder + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open())
         return {false, QStringLiteral("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), temp.errorString())};
-    if (target.exists())
-        temp.setPermissions(QFile(path).permissions());
+    // A replaced file keeps its permissions; a new one gets the usual ones, not the temporary
+    // file's owner-only mode, so that a saved worksheet can be opened by others.
+    temp.setPermissions(target.exists() ? QFile(path).permissions()
+                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                              QFile::ReadGroup | QFile::ReadOther);
     if (!writeAll(temp, bytes) || !flushToDisk(temp)) {
         return {false, QStringLiteral("Could not write \"%1\": %2")
                            .arg(QDir::toNativeSeparators(path),

@@ -83,6 +83,13 @@ TEST(WriteLinesTest, ReplacesAnExistingFileAndKeepsItsPermissions)
     EXPECT_EQ(QDir(dir.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.stu"});
 }
 
+TEST(WriteLinesTest, ANewFileIsReadableByOthers)
+{
+    TempProgramFolder dir;
+    ASSERT_TRUE(textfile::writeLines(dir.path(QStringLiteral("new.rtf")), {"x"}).ok);
+    EXPECT_TRUE(QFile::permissions(dir.path(QStringLiteral("new.rtf"))) & QFile::ReadOther);
+}
+
 TEST(WriteLinesTest, WriteIntoAMissingFolderFailsWithAMessage)
 {
     TempProgramFolder dir;
