@@ -189,7 +189,7 @@ void QuestForm::clickChest(int chest)
 {
     ProgramState& state = context_.state;
     // Refused until the chest opened before has been taken off the map, so none is left behind.
-    if (removalTimer_->isActive() || unlock_ || !chests_[static_cast<std::size_t>(chest)]->isVisible())
+    if (inputLocked_ || removalTimer_->isActive() || !chests_[static_cast<std::size_t>(chest)]->isVisible())
         return;
     if (state.SoundEnabled)
         context_.sound.StopSound();
@@ -199,7 +199,6 @@ void QuestForm::clickChest(int chest)
                        {TranslationTable::of(context_.folder), RandomSource::program()});
     setInputLocked(true);
     unlock_ = new UnlockForm(context_, [this](bool opened) { unlockClosed(opened); });
-    connect(unlock_, &QObject::destroyed, this, [this] { setInputLocked(false); });
 
     const QLabel* chestLabel = chests_[static_cast<std::size_t>(chest)];
     const QPoint onBoard = chestLabel->pos();

@@ -102,7 +102,7 @@ TEST_F(QuestJourneyTest, ChooseAQuestOpenEveryChestAndComeBackToTheMainMenu)
     EXPECT_EQ(map->chestTotal(), 6);
     EXPECT_EQ(text(map, "Unlocked"), QStringLiteral("Chests Unlocked: 0"));
     EXPECT_EQ(text(map, "Remaining"), QStringLiteral("Chests Remaining:  6"));
-    ASSERT_FALSE(soundBackend.starts.empty());
+    QTRY_VERIFY(!soundBackend.starts.empty());
     EXPECT_EQ(soundBackend.starts.back().path, dir.path(QStringLiteral("sounds/arctic.wav"))) << "desert plays arctic";
 
     // Chest 0: found at once.
