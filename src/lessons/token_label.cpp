@@ -1,5 +1,6 @@
 #include "lessons/token_label.h"
 
+#include "lessons/tokens.h"
 #include "shell/screen_style.h"
 
 #include <QFontMetrics>
@@ -47,7 +48,7 @@ void TokenLabel::setCaption(const QString& caption)
 {
     setText(caption);
     const QFontMetrics metrics(font());
-    const int width = std::max(metrics.horizontalAdvance(caption), caption.trimmed().isEmpty() ? metrics.horizontalAdvance(QLatin1Char('M')) : 0);
+    const int width = std::max(metrics.horizontalAdvance(caption), IsBlankSlot(caption) ? metrics.horizontalAdvance(QLatin1Char('M')) : 0);
     resize(width + 1, metrics.height() + 2);
 }
 
