@@ -4,6 +4,7 @@
 #include "lessons/unlock_form.h"
 #include "platform/text_file.h"
 #include "platform/twips.h"
+#include "quest/catalogue.h"
 #include "quest/chest_placement.h"
 #include "quest/winner_form.h"
 #include "quest/zoom_path.h"
@@ -97,8 +98,7 @@ void QuestForm::buildBoard(double W, double H)
     QLabel* background = stretchedPicture(board, QStringLiteral("Image1"), folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
     placeTwips(background, 0, 0, W, H);
     mapLeft_ = (W - MapWidthTwips) / 2;
-    mapImage_ = stretchedPicture(board, QStringLiteral("MapImage"),
-                                 folder.path(QStringLiteral("\\graphics\\") + context_.state.ThemeName + QStringLiteral(".jpg")));
+    mapImage_ = stretchedPicture(board, QStringLiteral("MapImage"), folder.path(ThemeFilesOf(context_.state.ThemeName).mapPicture));
     placeTwips(mapImage_, mapLeft_, MapTop, MapWidthTwips, MapHeightTwips);
 
     for (int k = 0; k < MaximumChests; ++k) {
@@ -147,9 +147,8 @@ void QuestForm::buildBoard(double W, double H)
 
 void QuestForm::placeChests()
 {
-    const QStringList lines = textfile::readLines(
-                                  context_.folder.path(QStringLiteral("\\graphics\\") + context_.state.ThemeName + QStringLiteral(".cor")))
-                                  .value_or(QStringList());
+    const QStringList lines =
+        textfile::readLines(context_.folder.path(ThemeFilesOf(context_.state.ThemeName).chestCoordinates)).value_or(QStringList());
     const QList<QPointF> places = PlaceChests(lines, lesson_.size());
     for (qsizetype k = 0; k < places.size(); ++k) {
         QLabel* chest = chests_[static_cast<std::size_t>(k)];
@@ -167,9 +166,7 @@ void QuestForm::startThemeSound()
     themeTimer_->stop();
     if (!context_.state.SoundEnabled)
         return;
-    const QString theme = context_.state.ThemeName;
-    const QString file = theme.toLower() == QStringLiteral("desert") ? QStringLiteral("arctic") : theme;
-    context_.sound.PlaySoundLoop(context_.folder.path(QStringLiteral("\\sounds\\") + file + QStringLiteral(".wav")));
+    context_.sound.PlaySoundLoop(context_.folder.path(ThemeFilesOf(context_.state.ThemeName).sound));
 }
 
 bool QuestForm::eventFilter(QObject* watched, QEvent* event)

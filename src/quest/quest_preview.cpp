@@ -1,6 +1,7 @@
 #include "quest/quest_preview.h"
 
 #include "platform/twips.h"
+#include "quest/catalogue.h"
 #include "quest/quest_form.h"
 #include "shell/navigation.h"
 #include "shell/screen_style.h"
@@ -46,7 +47,7 @@ QuestPreview::QuestPreview(AppContext& context) : context_(context)
     goal->move(twips::toPixels((W - goalWidth) / 2), twips::toPixels(GoalTop));
 
     QLabel* backdrop = stretchedPicture(this, QStringLiteral("BackImage"),
-                                        folder.path(QStringLiteral("\\graphics\\") + state.ThemeName + QStringLiteral("back.jpg")));
+                                        folder.path(ThemeFilesOf(state.ThemeName).backdrop));
     placeTwips(backdrop, (W - BackWidth) / 2, GoalTop + 1.2 * goalHeight, BackWidth, BackHeight);
 
     pleaseWait_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Please Wait..."), timesFont(26.25));

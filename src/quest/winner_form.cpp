@@ -1,6 +1,7 @@
 #include "quest/winner_form.h"
 
 #include "platform/twips.h"
+#include "quest/catalogue.h"
 #include "quest/quest_form.h"
 #include "quest/quest_results.h"
 #include "shell/navigation.h"
@@ -49,7 +50,7 @@ WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
 
     const ProgramState& state = context_.state;
     QLabel* back = stretchedPicture(this, QStringLiteral("BackImage"),
-                                    context_.folder.path(QStringLiteral("\\graphics\\") + state.ThemeName + QStringLiteral("back.jpg")));
+                                    context_.folder.path(ThemeFilesOf(state.ThemeName).backdrop));
     placeTwips(back, 150, 120, 5550, 4875);
 
     QLabel* lesson = centredLabel(this, QStringLiteral("LessonLabel"), state.LessonName, timesFont(12), 255, 5550, 315);
