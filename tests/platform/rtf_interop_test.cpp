@@ -28,16 +28,6 @@ const QString NonLatin = QStringLiteral(u"Caf\u00e9 na\u00efve \u00c6r\u00f8 \u2
                                          u"\u041c\u043e\u0441\u043a\u0432\u0430 \u0391\u03b8\u03ae\u03bd\u03b1 "
                                          u"\u65e5\u672c\u8a9e");
 
-QByteArray pngBytes(int width, int height, QColor color)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
 
 // LibreOffice Writer run headless with a private profile, so that parallel runs do not collide.
 class LibreOfficeTest : public ::testing::Test {
@@ -123,7 +113,7 @@ QByteArray writerDocument()
 </office:text></office:body></office:document>
 )";
     fodt.replace("NONLATIN", NonLatin.toUtf8());
-    fodt.replace("PNG", pngBytes(4, 2, QColor(0, 0, 255)).toBase64());
+    fodt.replace("PNG", rtftest::pngBytes(4, 2, QColor(0, 0, 255)).toBase64());
     return fodt;
 }
 

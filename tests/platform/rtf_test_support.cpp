@@ -114,7 +114,7 @@ QString describe(const QTextDocument& document)
     return lines.join(QLatin1Char('\n'));
 }
 
-QByteArray pngHex(int width, int height, QColor color)
+QByteArray pngBytes(int width, int height, QColor color)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
@@ -122,8 +122,10 @@ QByteArray pngHex(int width, int height, QColor color)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    return png.toHex();
+    return png;
 }
+
+QByteArray pngHex(int width, int height, QColor color) { return pngBytes(width, height, color).toHex(); }
 
 QByteArray readFixture(const QString& name)
 {

@@ -21,7 +21,9 @@ QString familyOf(const QTextCharFormat& format);
 // with their font, size, style and colours.
 QString describe(const QTextDocument& document);
 
-// A small PNG picture of the given size, as the hex text of an RTF \pict.
+// A small PNG picture of the given size filled with one colour, and the same as the hex text of
+// an RTF \pict.
+QByteArray pngBytes(int width, int height, QColor color);
 QByteArray pngHex(int width, int height, QColor color);
 
 QByteArray readFixture(const QString& name);
