@@ -12,6 +12,7 @@
 # The rendered files are committed, so the program runs without these tools.
 # Tools (Debian packages): rsvg-convert (librsvg2-bin), convert (imagemagick), sox.
 #
+# The application icon is rendered into ../packaging/icons (assets/render.sh org.syntavo.Syntavo.png).
 # To add a picture: put NAME.svg in svg/ and add a line to PICTURES.
 # To add a quest theme: put THEME.svg and THEME.spots in maps/ and add the name to MAPS.
 # To add a sound: write a function sound_NAME in sounds.sh that writes "$1", and add a line to SOUNDS.
@@ -81,6 +82,14 @@ SOUNDS=(
   "sound_harp       harp.wav"
   "sound_lock       lock.wav"
 )
+
+# The application icon: svg/syntavo-icon.svg rendered at the usual hicolor sizes into
+# ../packaging/icons/hicolor/SIZExSIZE/apps/ICON_NAME.png; the SVG itself is installed as the
+# scalable icon.
+ICON_SVG=$SVG_DIR/syntavo-icon.svg
+ICON_DIR=../packaging/icons/hicolor
+ICON_NAME=org.syntavo.Syntavo
+ICON_SIZES=(16 22 24 32 48 64 128 256)
 
 # Every sound is written as mono, 22050 Hz, 16-bit signed PCM WAV.
 # -R makes sox repeatable, so an unchanged recipe gives the same bytes.
@@ -172,6 +181,17 @@ for line in "${PICTURES[@]}"; do
   read -r svg out width height format <<<"$line"
   if wanted "$out"; then render_picture "$SVG_DIR/$svg" "$out" "$width" "$height" "$format"; done_count=$((done_count + 1)); fi
 done
+
+echo "Icon:"
+if wanted "$ICON_NAME.png"; then
+  for size in "${ICON_SIZES[@]}"; do
+    mkdir -p "$ICON_DIR/${size}x${size}/apps"
+    rsvg-convert --width "$size" --height "$size" --format png "$ICON_SVG" \
+      --output "$ICON_DIR/${size}x${size}/apps/$ICON_NAME.png"
+  done
+  echo "  $ICON_DIR/*/apps/$ICON_NAME.png (${ICON_SIZES[*]})"
+  done_count=$((done_count + 1))
+fi
 
 echo "Maps:"
 checked=()
