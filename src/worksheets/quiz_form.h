@@ -1,0 +1,80 @@
+#pragma once
+// The worksheet editor: the worksheet box and, in its place on request, the answer box; a toolbar
+// with the picture, word-processor and answer-key buttons and the text format controls; the File,
+// Edit and Help menus. Worksheets and reports reach it through ShowInEditor.
+#include "shell/app_context.h"
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTextDocument;
+class QTextEdit;
+class QToolBar;
+
+class QuizForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit QuizForm(AppContext& context);
+
+    AppContext& context() const { return context_; }
+
+    // The worksheet box (the document being edited) and the answer box (the answer key).
+    QTextEdit* quizBox() const { return quizBox_; }
+    QTextEdit* answerBox() const { return answerBox_; }
+    // The box the format controls act on: the answer box while the answer key is shown.
+    QTextEdit* activeBox() const;
+
+    // True while the answer box is shown in place of the worksheet box.
+    bool showingAnswerKey() const { return showingAnswerKey_; }
+    // Back to the worksheet view: button released and captioned "Answers", worksheet box shown,
+    // Edit menu enabled. Does nothing more when the worksheet is already shown.
+    void showWorksheetView();
+    // Shows the answer box in the worksheet box's place (or the worksheet box again) without
+    // touching the button, the Edit menu or showingAnswerKey(): for printing the answer key.
+    void showAnswerBoxInPlace(bool answerBoxShown);
+
+    // Whether the "Answers" button is enabled: on when the editor opens; off once the answer box no
+    // longer belongs to the document shown (after opening a saved worksheet).
+    bool answersEnabled() const;
+    void setAnswersEnabled(bool enabled);
+    // Whether the answer key may be viewed and printed (set by worksheet generation).
+    bool answerKeyAvailable() const { return context_.state.AnswerKeyAvailable; }
+
+    // Sets the colour list's text to "Black" without changing any text.
+    void resetColourList();
+
+    // Empties both boxes and puts the documents in (ShowInEditor's step 2 and 3).
+    void setContent(const QTextDocument& worksheet, const QTextDocument* answerKey);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    // The commands that reach outside the window: opening and saving files, printing, the word
+    // processor and the picture chooser (quiz_form_commands.cpp).
+    void openWorksheetFileCommand();
+    void saveWorksheetFileCommand();
+    void printWorksheetCommand();
+    void openInWordProcessorCommand();
+    void addClipartCommand();
+
+private:
+    void buildToolbar();
+    void buildMenus();
+    void switchAnswerKey();
+    void applyResizeRule();
+
+    AppContext& context_;
+    QMenuBar* menuBar_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QAction* answersButton_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QTextEdit* quizBox_ = nullptr;
+    QTextEdit* answerBox_ = nullptr;
+    QComboBox* colourList_ = nullptr;
+    bool showingAnswerKey_ = false;
+};
