@@ -8,13 +8,13 @@
 
 #include <algorithm>
 
-QColor colourOf(TokenLabel::Look look)
+QColor colourOf(TokenLabel::Look look, const TokenLabel::Style& style)
 {
     switch (look) {
     case TokenLabel::Look::Pointer:
         return {192, 192, 255};
     case TokenLabel::Look::Clicked:
-        return {128, 128, 255};
+        return style.clicked;
     case TokenLabel::Look::Asked:
         return {255, 128, 128};
     case TokenLabel::Look::Plain:
@@ -23,7 +23,7 @@ QColor colourOf(TokenLabel::Look look)
     return {255, 255, 192};
 }
 
-TokenLabel::TokenLabel(int index, QWidget* parent) : QLabel(parent), index_(index)
+TokenLabel::TokenLabel(int index, QWidget* parent, const Style& style) : QLabel(parent), index_(index), style_(style)
 {
     setObjectName(QStringLiteral("WordLabel_%1").arg(index));
     setMouseTracking(true);
@@ -33,14 +33,14 @@ TokenLabel::TokenLabel(int index, QWidget* parent) : QLabel(parent), index_(inde
 void TokenLabel::setLook(Look look)
 {
     look_ = look;
-    setBackgroundColour(this, colourOf(look));
+    setBackgroundColour(this, colourOf(look, style_));
 }
 
 void TokenLabel::clear()
 {
     hide();
     setText(QString());
-    setFont(timesFont(12));
+    setFont(timesFont(style_.points));
     setLook(Look::Plain);
 }
 

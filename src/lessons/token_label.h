@@ -1,5 +1,8 @@
 #pragma once
 // One clickable token of an exercise sentence: an auto-sized label whose colour tells its state.
+// The unlock exercise and the review differ in the font size of a cleared label and the colour of
+// a clicked one.
+#include <QColor>
 #include <QLabel>
 
 class TokenLabel : public QLabel {
@@ -7,7 +10,13 @@ class TokenLabel : public QLabel {
 public:
     enum class Look { Plain, Pointer, Clicked, Asked };
 
-    TokenLabel(int index, QWidget* parent);
+    struct Style {
+        qreal points;
+        QColor clicked;
+    };
+    static constexpr Style UnlockStyle{12, QColor(128, 128, 255)};
+
+    TokenLabel(int index, QWidget* parent, const Style& style = UnlockStyle);
 
     int index() const { return index_; }
     Look look() const { return look_; }
@@ -29,7 +38,9 @@ protected:
 
 private:
     int index_;
+    Style style_;
     Look look_ = Look::Plain;
 };
 
-QColor colourOf(TokenLabel::Look look);
+// The colour of a look; Clicked is the style's own.
+QColor colourOf(TokenLabel::Look look, const TokenLabel::Style& style = TokenLabel::UnlockStyle);

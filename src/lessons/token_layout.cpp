@@ -7,11 +7,13 @@ constexpr qsizetype RowLength = 12;
 constexpr double PunctuationGap = 10;
 }  // namespace
 
-QList<QPointF> layoutTokensInTwoRows(const QList<double>& widths, double windowWidth, double firstRowTop,
-                                     double secondRowTop)
+QList<QPointF> layoutTokensInTwoRows(const QList<double>& widths, double rowWidth, double firstRowTop,
+                                     double secondRowTop, double gap)
 {
-    const double firstRowWidth = std::accumulate(widths.begin(), widths.begin() + std::min(RowLength, widths.size()), 0.0);
-    const double rowLeft = (windowWidth - firstRowWidth) / 2;
+    const qsizetype firstRowCount = std::min(RowLength, widths.size());
+    const double firstRowWidth =
+        std::accumulate(widths.begin(), widths.begin() + firstRowCount, 0.0) + static_cast<double>(firstRowCount) * gap;
+    const double rowLeft = (rowWidth - firstRowWidth) / 2;
     QList<QPointF> places;
     places.reserve(widths.size());
     for (qsizetype i = 0; i < widths.size(); ++i) {
@@ -20,7 +22,7 @@ QList<QPointF> layoutTokensInTwoRows(const QList<double>& widths, double windowW
         else if (i == RowLength)
             places.append({rowLeft, secondRowTop});
         else
-            places.append({places.last().x() + widths.at(i - 1), places.last().y()});
+            places.append({places.last().x() + widths.at(i - 1) + gap, places.last().y()});
     }
     return places;
 }

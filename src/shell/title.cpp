@@ -1,5 +1,6 @@
 #include "shell/title.h"
 
+#include "lessons/review_options.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
 #include "quest/quest_options.h"
@@ -79,6 +80,10 @@ void Title::buildControls()
     connect(signIn_, &QPushButton::clicked, this, &Title::signInOrOff);
     connect(beginQuest_, &QPushButton::clicked, this, [this] {
         showQuestOptions(context_);
+        close();
+    });
+    connect(review_, &QPushButton::clicked, this, [this] {
+        showReviewOptions(context_);
         close();
     });
     connect(quit_, &QPushButton::clicked, this, [this] { context_.platform.quitProgram(); });
