@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[])
@@ -15,6 +16,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Syntavo"));
     QApplication::setApplicationVersion(QStringLiteral(SYNTAVO_VERSION_TEXT));
+    // An installed copy's desktop entry and icon, so that the desktop shows the program by them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.syntavo.Syntavo"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.syntavo.Syntavo")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Syntavo: grammar quests, reviews and worksheets for the classroom."));
