@@ -1,0 +1,58 @@
+#pragma once
+// The roster of one class as the roster editor works on it: one row per record file, in the order of
+// the record files, and the saving of a student added or edited in the student panel. Passwords are
+// kept unique within the class: a password that another student's key matches is refused.
+#include "teacher/student_records.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct RosterRow {
+    QString firstName;  // line 2 of the record
+    QString lastName;   // line 3
+    QString fileName;   // the record's file in the class folder; its key is recordKeyOf(fileName)
+
+    // First name, one blank, last name: how the row is listed.
+    QString text() const { return firstName + QLatin1Char(' ') + lastName; }
+};
+
+using Roster = QList<RosterRow>;
+
+// Every record of the class in the order of ListRecords, with its names. A record that cannot be read
+// (or is too short) is still listed, with the names it lacks left empty, so that it can be removed.
+Roster FillRoster(const StudentsFolder& students, const QString& className);
+
+// "Total in Class: " followed by the number of students.
+QString classTotalText(qsizetype students);
+
+// What the teacher typed into the student panel.
+struct StudentEntry {
+    QString firstName;
+    QString lastName;
+    QString password;  // empty while editing keeps the student's password
+};
+
+struct RosterSaveResult {
+    bool saved = false;
+    QString message;  // why nothing was saved; empty when saved
+};
+
+// The row whose key the password matches, skipping row `except`; nothing when the password is free.
+std::optional<qsizetype> passwordTakenBy(const Roster& roster, const QString& password,
+                                         std::optional<qsizetype> except = std::nullopt);
+
+// Adds the student as a new record: line 1 "*****", then the names.
+RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
+                                const StudentEntry& entry);
+
+// Changes the names of the student in row `row`, and the password when one was typed (the record is
+// renamed to a key of the new password). The date line and every result stay as they were.
+RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
+                                   qsizetype row, const StudentEntry& entry);
+
+inline const QString FillInAllText = QStringLiteral("You must fill in all information!");
+inline const QString RecordUnreadableText =
+    QStringLiteral("Error: This student's record could not be read, so it was not changed.");
+inline const QString RecordNotSavedText =
+    QStringLiteral("Error: The student's record could not be saved. Check that the class folder can be written to.");

@@ -1,0 +1,194 @@
+#include "teacher/roster.h"
+
+#include "support/param_name.h"
+#include "support/temp_program_folder.h"
+#include "teacher/record_fixtures.h"
+#include "teacher/record_key.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Room = QStringLiteral("Room 5");
+
+class RosterTest : public ::testing::Test {
+protected:
+    TempProgramFolder dir;
+    StudentsFolder students{dir.folder()};
+
+    void SetUp() override { QDir().mkpath(dir.path(QStringLiteral("students/Room 5"))); }
+
+    // Writes a record named by the key; returns its file name.
+    QString addRecord(const QString& key, const QByteArray& bytes) const
+    {
+        dir.write(QStringLiteral("students/Room 5/") + key + RecordExtension, bytes);
+        return key + RecordExtension;
+    }
+    QString path(const QString& fileName) const { return QStringLiteral("students/Room 5/") + fileName; }
+    QStringList files() const { return students.ListRecords(Room); }
+    Roster roster() const { return FillRoster(students, Room); }
+};
+
+TEST_F(RosterTest, ListsRecordsInFileOrderWithEveryRecordKept)
+{
+    // File order, not name order: Zed's key sorts before Ann's.
+    const QString zed = addRecord(QStringLiteral("apple"), "*****\r\nZed\r\nYoung\r\n");
+    const QString ann = addRecord(QStringLiteral("banana"), recordFixture("ann_lee_two_topics.stu"));
+    const QString shortOne = addRecord(QStringLiteral("cherry"), recordFixture("short_date_only.stu"));
+    const QString accents = addRecord(QStringLiteral("damson"), recordFixture("names_windows_1252.stu"));
+    dir.write(QStringLiteral("students/Room 5/.keep"), {});
+
+    const Roster rows = roster();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].text(), QStringLiteral("Zed Young"));
+    EXPECT_EQ(rows[0].fileName, zed);
+    EXPECT_EQ(rows[1].text(), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(rows[1].fileName, ann);
+    EXPECT_EQ(rows[2].text(), QStringLiteral(" ")) << "a record without names is listed so that it can be removed";
+    EXPECT_EQ(rows[2].fileName, shortOne);
+    EXPECT_EQ(rows[3].fileName, accents);
+    EXPECT_FALSE(rows[3].firstName.isEmpty());
+
+    EXPECT_TRUE(FillRoster(students, QStringLiteral("No such class")).isEmpty());
+}
+
+TEST_F(RosterTest, ANewStudentGetsARecordOfThreeLinesNamedByAKeyOfThePassword)
+{
+    const RosterSaveResult saved =
+        saveNewStudent(students, Room, roster(), {QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Tiger7")});
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    ASSERT_EQ(files().size(), 1);
+    const QString key = recordKeyOf(files()[0]);
+    EXPECT_TRUE(isHashedKey(key));
+    EXPECT_TRUE(KeyMatches(key, QStringLiteral("tiger7")));
+    EXPECT_EQ(dir.read(path(files()[0])), QByteArray("*****\r\nAnn\r\nLee\r\n"));
+}
+
+TEST_F(RosterTest, LineBreaksInANameBecomeBlanksSoTheLinesKeepTheirMeaning)
+{
+    ASSERT_TRUE(saveNewStudent(students, Room, roster(),
+                               {QStringLiteral("Ann\r\nMarie"), QStringLiteral("Lee\nJones"), QStringLiteral("pw")})
+                    .saved);
+    EXPECT_EQ(dir.read(path(files()[0])), QByteArray("*****\r\nAnn Marie\r\nLee Jones\r\n"));
+}
+
+struct NewStudentRefusal {
+    std::string name;
+    StudentEntry entry;
+    QString message;
+};
+
+class NewStudentRefusalTest : public RosterTest, public ::testing::WithParamInterface<NewStudentRefusal> {};
+
+TEST_P(NewStudentRefusalTest, WritesNothingAndSaysWhy)
+{
+    // Bo's record carries the plain key of an earlier version, Ann's a hashed key.
+    addRecord(QStringLiteral("Zebra"), "*****\r\nBo\r\nKim\r\n");
+    addRecord(MakeRecordKey(QStringLiteral("Tiger7")), "*****\r\nAnn\r\nLee\r\n");
+    const QStringList before = files();
+
+    const RosterSaveResult saved = saveNewStudent(students, Room, roster(), GetParam().entry);
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.message, GetParam().message);
+    EXPECT_EQ(files(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewStudentRefusalTest,
+    ::testing::Values(
+        NewStudentRefusal{"NoFirstName", {"", "Lee", "pw"}, "You must fill in all information!"},
+        NewStudentRefusal{"NoLastName", {"Cy", "", "pw"}, "You must fill in all information!"},
+        NewStudentRefusal{"NoPassword", {"Cy", "Lo", ""}, "You must fill in all information!"},
+        NewStudentRefusal{"PlainKeyOtherCase", {"Cy", "Lo", "zEBRA"}, "Error: Another student (Bo Kim) is already using this password"},
+        NewStudentRefusal{"HashedKeyOtherCase", {"Cy", "Lo", "TIGER7"}, "Error: Another student (Ann Lee) is already using this password"}),
+    ParamName());
+
+class EditStudentTest : public RosterTest {
+protected:
+    void SetUp() override
+    {
+        RosterTest::SetUp();
+        ann = addRecord(QStringLiteral("annpass"), recordFixture("ann_lee_two_topics.stu"));
+        bo = addRecord(MakeRecordKey(QStringLiteral("zebra")), "*****\r\nBo\r\nKim\r\n");
+    }
+    RosterSaveResult edit(const QString& fileName, const StudentEntry& entry) const
+    {
+        const Roster rows = roster();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows[i].fileName == fileName)
+                return saveEditedStudent(students, Room, rows, i, entry);
+        }
+        ADD_FAILURE() << "no row for " << fileName.toStdString();
+        return {};
+    }
+    QString ann;
+    QString bo;
+};
+
+TEST_F(EditStudentTest, NamesChangeWhileTheFileNameTheDateAndEveryResultStay)
+{
+    ASSERT_TRUE(edit(ann, {QStringLiteral("Anne"), QStringLiteral("Leigh"), {}}).saved);
+    QByteArray expected = recordFixture("ann_lee_two_topics.stu");
+    expected.replace("Ann\r\nLee\r\n", "Anne\r\nLeigh\r\n");
+    EXPECT_EQ(dir.read(path(ann)), expected);
+    EXPECT_TRUE(files().contains(ann));
+    EXPECT_EQ(files().size(), 2);
+}
+
+TEST_F(EditStudentTest, ANewPasswordRenamesTheRecordAndOnlyItMatches)
+{
+    const QByteArray before = dir.read(path(ann));
+    ASSERT_TRUE(edit(ann, {QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Lion3")}).saved);
+    EXPECT_FALSE(files().contains(ann));
+    ASSERT_EQ(files().size(), 2);
+    const Roster rows = roster();
+    const auto renamed = std::find_if(rows.begin(), rows.end(), [](const RosterRow& r) { return r.firstName == "Ann"; });
+    ASSERT_NE(renamed, rows.end());
+    const QString key = recordKeyOf(renamed->fileName);
+    EXPECT_TRUE(isHashedKey(key)) << "the plain key is replaced";
+    EXPECT_TRUE(KeyMatches(key, QStringLiteral("LION3")));
+    EXPECT_FALSE(KeyMatches(key, QStringLiteral("annpass")));
+    EXPECT_EQ(dir.read(path(renamed->fileName)), before);
+}
+
+TEST_F(EditStudentTest, TheStudentMayKeepTheirOwnPasswordButNotTakeAnothers)
+{
+    const RosterSaveResult taken = edit(ann, {QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("ZEBRA")});
+    EXPECT_FALSE(taken.saved);
+    EXPECT_EQ(taken.message, QStringLiteral("Error: Another student (Bo Kim) is already using this password"));
+    EXPECT_TRUE(files().contains(ann));
+    EXPECT_EQ(dir.read(path(ann)), recordFixture("ann_lee_two_topics.stu"));
+
+    EXPECT_TRUE(edit(bo, {QStringLiteral("Bo"), QStringLiteral("Kim"), QStringLiteral("Zebra")}).saved);
+    EXPECT_FALSE(files().contains(bo)) << "a fresh key for the same password";
+}
+
+TEST_F(EditStudentTest, EmptyNamesAreRefusedAndTheRecordStays)
+{
+    const RosterSaveResult saved = edit(ann, {QString(), QStringLiteral("Lee"), QStringLiteral("new")});
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.message, FillInAllText);
+    EXPECT_EQ(dir.read(path(ann)), recordFixture("ann_lee_two_topics.stu"));
+    EXPECT_TRUE(files().contains(ann));
+}
+
+TEST_F(EditStudentTest, ARecordThatHasGoneIsNotRecreatedWithoutItsResults)
+{
+    const Roster rows = roster();
+    QFile::remove(dir.path(path(ann)));
+    const RosterSaveResult saved = saveEditedStudent(students, Room, rows, 0, {QStringLiteral("Ann"), QStringLiteral("Lee"), {}});
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.message, RecordUnreadableText);
+    EXPECT_FALSE(files().contains(ann));
+}
+
+TEST_F(EditStudentTest, AShortRecordGetsItsNamesAfterItsDate)
+{
+    const QString damaged = addRecord(QStringLiteral("cherry"), recordFixture("short_date_only.stu"));
+    ASSERT_TRUE(edit(damaged, {QStringLiteral("Cy"), QStringLiteral("Lo"), {}}).saved);
+    const QByteArray date = recordFixture("short_date_only.stu").split('\r').first();
+    EXPECT_EQ(dir.read(path(damaged)), date + "\r\nCy\r\nLo\r\n");
+}
+
+}  // namespace
