@@ -1,5 +1,7 @@
 #include "platform/pictures.h"
 
+#include "platform/metafile_picture.h"
+
 #include <QFileInfo>
 #include <QPixmapCache>
 
@@ -16,7 +18,12 @@ QPixmap load(const QString& path)
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    if (picture.load(path))
+    const QString suffix = info.suffix().toLower();
+    if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf"))
+        picture = QPixmap::fromImage(metafile::render(path));
+    else
+        picture.load(path);
+    if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;
 }

@@ -1,18 +1,28 @@
 #pragma once
-// The screens' one way to the outside world: message and input boxes, the beep, the date, the
-// display, ending the program. The Qt implementation shows the real thing; the scripted one used by
+// The screens' one way to the outside world: message and input boxes, the file and printer dialogs,
+// opening a document with the desktop's application for it, the beep, the date, the display,
+// ending the program. The Qt implementation shows the real thing; the scripted one used by
 // the tests answers from a script and records what was asked, so no modal window ever blocks a test.
 #include "platform/twips.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 inline const QString ProgramName = QStringLiteral("Syntavo");
+
+// A printer chosen in a printer dialog, set up as the user left it (on Linux possibly a PDF file).
+struct PrinterChoice {
+    std::unique_ptr<QPagedPaintDevice> device;
+    bool selectionOnly = false;  // the user chose to print the selection
+    QString target;              // the printer's name or the output file, for messages
+};
 
 class Platform {
 public:
@@ -27,6 +37,17 @@ public:
     // An input box that masks what is typed, for passwords; nothing when the user cancels.
     virtual std::optional<QString> passwordBox(const QString& prompt, const QString& caption = ProgramName,
                                                QWidget* parent = nullptr) = 0;
+    // The open and save dialogs, with a file filter in Qt's form ("Worksheets (*.rtf)"). The save
+    // dialog adds no extension and never asks about an existing file. Nothing when cancelled.
+    virtual std::optional<QString> openFileDialog(const QString& title, const QString& filter, QWidget* parent) = 0;
+    virtual std::optional<QString> saveFileDialog(const QString& title, const QString& filter, QWidget* parent) = 0;
+    // The printer dialog, one copy, no page range; the selection choice only when offered.
+    // Nothing when cancelled.
+    virtual std::optional<PrinterChoice> printerDialog(const QString& title, bool offerSelection, QWidget* parent) = 0;
+    // After printing on a chosen printer: false when the printer or its output file failed.
+    virtual bool printSucceeded(PrinterChoice& printer) = 0;
+    // Opens the file with the desktop's default application for its type; false when none did.
+    virtual bool openWithDefaultApplication(const QString& path) = 0;
     virtual void beep() = 0;
     // Today's date as the system's short date text.
     virtual QString shortDateText() = 0;

@@ -2,11 +2,49 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
 
+namespace {
+
+std::optional<QString> runFileDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+// On desktops that answer through xdg-mime: whether any application is set to open this type.
+// Opening with xdg-open would otherwise "succeed" by starting a helper that then finds nothing.
+bool hasDefaultApplication(const QString& path)
+{
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty())
+        return true;  // no way to ask; let the desktop service decide
+    QProcess process;
+    process.start(query, {QStringLiteral("query"), QStringLiteral("default"),
+                          QMimeDatabase().mimeTypeForFile(path).name()});
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return true;
+    }
+    return !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
 
 MessageAnswer QtPlatform::messageBox(const QString& text, MessageButtons buttons, const QString& caption, QWidget* parent)
 {
@@ -35,6 +73,63 @@ std::optional<QString> QtPlatform::passwordBox(const QString& prompt, const QStr
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> QtPlatform::openFileDialog(const QString& title, const QString& filter, QWidget* parent)
+{
+    QFileDialog dialog(parent, title, {}, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog);
+}
+
+std::optional<QString> QtPlatform::saveFileDialog(const QString& title, const QString& filter, QWidget* parent)
+{
+    QFileDialog dialog(parent, title, {}, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return runFileDialog(dialog);
+}
+
+std::optional<PrinterChoice> QtPlatform::printerDialog(const QString& title, bool offerSelection, QWidget* parent)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setCopyCount(1);
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setWindowTitle(title);
+    // Printing to a PDF file stays offered: on a machine without a printer it is the only choice.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, offerSelection);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PrinterChoice choice;
+    choice.selectionOnly = offerSelection && printer->printRange() == QPrinter::Selection;
+    choice.target = printer->outputFileName().isEmpty() ? printer->printerName()
+                                                         : QDir::toNativeSeparators(printer->outputFileName());
+    choice.device = std::move(printer);
+    return choice;
+}
+
+bool QtPlatform::printSucceeded(PrinterChoice& choice)
+{
+    const auto* printer = dynamic_cast<const QPrinter*>(choice.device.get());
+    if (!printer || printer->printerState() == QPrinter::Error)
+        return false;
+    // A PDF file that could not be created leaves the printer idle rather than in error.
+    if (!printer->outputFileName().isEmpty()) {
+        const QFileInfo output(printer->outputFileName());
+        return output.isFile() && output.size() > 0;
+    }
+    return true;
+}
+
+bool QtPlatform::openWithDefaultApplication(const QString& path)
+{
+    if (!QFileInfo(path).isFile() || !hasDefaultApplication(path))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void QtPlatform::beep() { QApplication::beep(); }

@@ -1,5 +1,8 @@
 #include "support/scripted_platform.h"
 
+#include <QFileInfo>
+#include <QPrinter>
+
 MessageAnswer ScriptedPlatform::messageBox(const QString& text, MessageButtons buttons, const QString& caption,
                                            QWidget* /*parent*/)
 {
@@ -34,4 +37,59 @@ std::optional<QString> ScriptedPlatform::nextInput()
     std::optional<QString> answer = nextInputs.front();
     nextInputs.pop_front();
     return answer;
+}
+
+std::optional<QString> ScriptedPlatform::nextFileName(const QString& title, const QString& filter)
+{
+    fileDialogs.push_back({title, filter});
+    if (nextFileNames.empty())
+        return std::nullopt;
+    std::optional<QString> answer = nextFileNames.front();
+    nextFileNames.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPlatform::openFileDialog(const QString& title, const QString& filter,
+                                                        QWidget* /*parent*/)
+{
+    return nextFileName(title, filter);
+}
+
+std::optional<QString> ScriptedPlatform::saveFileDialog(const QString& title, const QString& filter,
+                                                        QWidget* /*parent*/)
+{
+    return nextFileName(title, filter);
+}
+
+std::optional<PrinterChoice> ScriptedPlatform::printerDialog(const QString& title, bool offerSelection,
+                                                             QWidget* /*parent*/)
+{
+    printerDialogs.push_back({title, offerSelection});
+    if (nextPrinters.empty() || !nextPrinters.front()) {
+        if (!nextPrinters.empty())
+            nextPrinters.pop_front();
+        return std::nullopt;
+    }
+    const PrinterAnswer answer = *nextPrinters.front();
+    nextPrinters.pop_front();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(answer.pdfPath);
+    PrinterChoice choice;
+    choice.selectionOnly = offerSelection && answer.selectionOnly;
+    choice.target = answer.pdfPath;
+    choice.device = std::move(printer);
+    return choice;
+}
+
+bool ScriptedPlatform::printSucceeded(PrinterChoice& printer)
+{
+    const QFileInfo output(printer.target);
+    return output.isFile() && output.size() > 0;
+}
+
+bool ScriptedPlatform::openWithDefaultApplication(const QString& path)
+{
+    openedDocuments.append(path);
+    return defaultApplicationOpens;
 }

@@ -20,7 +20,30 @@ public:
     // Answers for the next input boxes; nothing stands for Cancel; an unscripted one cancels.
     std::deque<std::optional<QString>> nextInputs;
 
+    struct FileDialog {
+        QString title;
+        QString filter;
+    };
+    struct PrinterDialog {
+        QString title;
+        bool offerSelection;
+    };
+    // Answers for the next open and save dialogs, in order; nothing, or an unscripted one, cancels.
+    std::deque<std::optional<QString>> nextFileNames;
+    // The next printer dialogs print to these PDF files (with the selection choice when the flag is
+    // set); nothing, or an unscripted one, cancels.
+    struct PrinterAnswer {
+        QString pdfPath;
+        bool selectionOnly = false;
+    };
+    std::deque<std::optional<PrinterAnswer>> nextPrinters;
+    // Whether the desktop opens a document; every request is recorded.
+    bool defaultApplicationOpens = true;
+
     std::vector<Message> messages;
+    std::vector<FileDialog> fileDialogs;
+    std::vector<PrinterDialog> printerDialogs;
+    QStringList openedDocuments;
     QStringList inputPrompts;
     QStringList passwordPrompts;  // masked input boxes; they take their answers from nextInputs too
     int beeps = 0;
@@ -34,6 +57,11 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& caption, const QString& initialText,
                                     QWidget* parent) override;
     std::optional<QString> passwordBox(const QString& prompt, const QString& caption, QWidget* parent) override;
+    std::optional<QString> openFileDialog(const QString& title, const QString& filter, QWidget* parent) override;
+    std::optional<QString> saveFileDialog(const QString& title, const QString& filter, QWidget* parent) override;
+    std::optional<PrinterChoice> printerDialog(const QString& title, bool offerSelection, QWidget* parent) override;
+    bool printSucceeded(PrinterChoice& printer) override;
+    bool openWithDefaultApplication(const QString& path) override;
     void beep() override { ++beeps; }
     QString shortDateText() override { return today; }
     twips::Size screenSize() override { return screen; }
@@ -42,4 +70,5 @@ public:
 
 private:
     std::optional<QString> nextInput();
+    std::optional<QString> nextFileName(const QString& title, const QString& filter);
 };

@@ -1,0 +1,74 @@
+#include "worksheets/worksheet_files.h"
+
+#include "platform/atomic_file.h"
+#include "platform/rtf_reader.h"
+#include "platform/rtf_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocument>
+
+namespace worksheets {
+namespace {
+
+// Far beyond any worksheet, even one full of pictures; a larger file is not read into memory.
+constexpr qint64 MaxWorksheetBytes = 256LL * 1024 * 1024;
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+QString AnswerKeyFileName(const QString& chosen)
+{
+    const qsizetype slash = std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype nameStart = slash + 1;
+    const qsizetype keep = std::max(nameStart, chosen.size() - 4);
+    return chosen.left(keep) + QStringLiteral("(Answer Key).rtf");
+}
+
+FileResult readWorksheet(const QString& path, QTextDocument& worksheet)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {false, QStringLiteral("Could not open \"%1\": %2").arg(shown(path), file.errorString())};
+    if (file.size() > MaxWorksheetBytes)
+        return {false, QStringLiteral("Could not open \"%1\": the file is too large for a worksheet.").arg(shown(path))};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, QStringLiteral("Could not read \"%1\": %2").arg(shown(path), file.errorString())};
+    if (!rtf::readDocument(bytes, worksheet))
+        return {false, QStringLiteral("Could not open \"%1\": it is not an RTF document.").arg(shown(path))};
+    return {};
+}
+
+FileResult writeWorksheet(const QString& path, const QTextDocument& worksheet, const QTextDocument* answerKey)
+{
+    const atomicfile::WriteResult written = atomicfile::writeFileAtomically(path, rtf::writeDocument(worksheet));
+    if (!written.ok)
+        return {false, written.error};
+    if (answerKey) {
+        const QString keyPath = AnswerKeyFileName(path);
+        const atomicfile::WriteResult key = atomicfile::writeFileAtomically(keyPath, rtf::writeDocument(*answerKey));
+        if (!key.ok)
+            return {false, QStringLiteral("The worksheet was saved, but its answer key was not. ") + key.error};
+    }
+    return {};
+}
+
+HandOffFile writeHandOffFile(const QTextDocument& worksheet, const QString& programFolder,
+                             const QString& fallbackFolder)
+{
+    const QByteArray bytes = rtf::writeDocument(worksheet);
+    const QString preferred = QDir(programFolder).filePath(QStringLiteral(".rtf"));
+    const atomicfile::WriteResult first = atomicfile::writeFileAtomically(preferred, bytes);
+    if (first.ok)
+        return {preferred, {}};
+    const QString fallback = QDir(fallbackFolder).filePath(QStringLiteral(".rtf"));
+    const atomicfile::WriteResult second = atomicfile::writeFileAtomically(fallback, bytes);
+    if (second.ok)
+        return {fallback, {}};
+    return {{}, first.error + QLatin1Char('\n') + second.error};
+}
+
+}  // namespace worksheets

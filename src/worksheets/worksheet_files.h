@@ -1,0 +1,40 @@
+#pragma once
+// Saved worksheets: the worksheet as an RTF file wherever the teacher chooses it, its answer key
+// beside it under a name made from the chosen one, and the hand-off file for the word processor.
+// Writes are atomic, so a failed save leaves the old file or none, never half of one.
+#include <QString>
+
+class QTextDocument;
+
+namespace worksheets {
+
+inline const QString WorksheetFileFilter = QStringLiteral("Worksheets (*.rtf)");
+
+// The chosen name without its last four characters, then "(Answer Key).rtf": "Nouns.rtf" gives
+// "Nouns(Answer Key).rtf" and "Nouns" gives "N(Answer Key).rtf". Only the file's own name is
+// shortened: a short name never eats into its folder.
+QString AnswerKeyFileName(const QString& chosen);
+
+struct FileResult {
+    bool ok = true;
+    QString error;  // for the user: names the file and what went wrong
+};
+
+// Replaces the document's content with the RTF file; on an error the document is left as it was.
+FileResult readWorksheet(const QString& path, QTextDocument& worksheet);
+
+// Writes the worksheet, then, when given, the answer key under AnswerKeyFileName(path). A worksheet
+// written before a failing answer key stays written.
+FileResult writeWorksheet(const QString& path, const QTextDocument& worksheet, const QTextDocument* answerKey);
+
+struct HandOffFile {
+    QString path;   // the file written, empty when none could be
+    QString error;  // when no file could be written
+};
+
+// Writes the worksheet for the word processor as "<program folder>/.rtf", replacing that file; when
+// the program folder cannot take it, as ".rtf" in the fallback folder (the user's temporary folder).
+HandOffFile writeHandOffFile(const QTextDocument& worksheet, const QString& programFolder,
+                             const QString& fallbackFolder);
+
+}  // namespace worksheets
