@@ -11,6 +11,7 @@ class QComboBox;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QTextCharFormat;
 class QTextDocument;
 class QTextEdit;
 class QToolBar;
@@ -31,7 +32,7 @@ public:
     // True while the answer box is shown in place of the worksheet box.
     bool showingAnswerKey() const { return showingAnswerKey_; }
     // Back to the worksheet view: button released and captioned "Answers", worksheet box shown,
-    // Edit menu enabled. Does nothing more when the worksheet is already shown.
+    // Edit menu enabled.
     void showWorksheetView();
     // Shows the answer box in the worksheet box's place (or the worksheet box again) without
     // touching the button, the Edit menu or showingAnswerKey(): for printing the answer key.
@@ -47,8 +48,11 @@ public:
     // Sets the colour list's text to "Black" without changing any text.
     void resetColourList();
 
-    // Empties both boxes and puts the documents in (ShowInEditor's step 2 and 3).
+    // Empties both boxes and puts copies of the documents in, carets at the start.
     void setContent(const QTextDocument& worksheet, const QTextDocument* answerKey);
+
+    // Shows the window maximised, lets pending window events run and applies the resize rule.
+    void showEditor();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,18 +67,36 @@ private slots:
     void addClipartCommand();
 
 private:
-    void buildToolbar();
     void buildMenus();
+    void buildToolbar();
+    void buildFormatControls();
     void switchAnswerKey();
+    void RefreshFormatControls();
+    void refreshEditMenu();
     void applyResizeRule();
+    void applyCharFormat(const QTextCharFormat& format, bool focusBox);
+    void toggleStyle(int style);
+    void setAlignment(Qt::Alignment alignment);
+
+    void cut();
+    void copy();
+    void paste();
+    void deleteSelection();
 
     AppContext& context_;
     QMenuBar* menuBar_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QAction* answersButton_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    QAction* cutItem_ = nullptr;
+    QAction* copyItem_ = nullptr;
+    QAction* pasteItem_ = nullptr;
+    QAction* deleteItem_ = nullptr;
+    QAction* selectAllItem_ = nullptr;
     QTextEdit* quizBox_ = nullptr;
     QTextEdit* answerBox_ = nullptr;
     QComboBox* colourList_ = nullptr;
+    QComboBox* fontList_ = nullptr;
+    QComboBox* sizeList_ = nullptr;
     bool showingAnswerKey_ = false;
 };

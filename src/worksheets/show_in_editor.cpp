@@ -15,6 +15,6 @@ QuizForm* ShowInEditor(AppContext& context, const QTextDocument& worksheet, cons
     if (!editor)
         editor = new QuizForm(context);
     editor->setContent(worksheet, answerKey);
-    editor->showMaximized();
+    editor->showEditor();
     return editor;
 }
