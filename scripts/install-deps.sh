@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build, the program or the tests need and this
-# machine lacks. Quiet when nothing is missing. Usage: install-deps.sh run|test
+# machine lacks. Quiet when nothing is missing. Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libsodium-dev libgl-dev)
 runtime=(fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-qpa-plugins libwmf-bin)
 tests=(ccache desktop-file-utils appstream googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libreoffice-writer-nogui poppler-utils)
+bench=(hyperfine unrtf pandoc time jq)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}" "${runtime[@]}") ;;
   test) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  bench) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${bench[@]}") ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()
