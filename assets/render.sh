@@ -39,6 +39,7 @@ PICTURES=(
   "tb_glossary.svg   tb_glossary.png     64    64  png"
   "tb_about.svg      tb_about.png        64    64  png"
   "tb_quit.svg       tb_quit.png         64    64  png"
+  "tb_back.svg       tb_back.png         64    64  png"
   "about.svg         about.png          256   256  png"
   "chest.svg         chest.gif          424   342  gif"
   "openchest.svg     openchest.gif      424   378  gif"
