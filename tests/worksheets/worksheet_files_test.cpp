@@ -1,0 +1,177 @@
+#include "worksheets/worksheet_files.h"
+
+#include "platform/atomic_file.h"
+#include "support/param_name.h"
+#include "support/temp_program_folder.h"
+#include "worksheet_test_support.h"
+#include "worksheets/worksheet_pictures.h"
+
+#include <QDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+using worksheettest::documentWithText;
+
+struct KeyNameRow {
+    std::string name;
+    QString chosen;
+    QString expected;
+};
+
+class AnswerKeyFileNameTest : public ::testing::TestWithParam<KeyNameRow> {};
+
+TEST_P(AnswerKeyFileNameTest, DropsFourCharactersOfTheFileName)
+{
+    EXPECT_EQ(worksheets::AnswerKeyFileName(GetParam().chosen), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AnswerKeyFileNameTest,
+    ::testing::Values(
+        KeyNameRow{"RtfExtension", QStringLiteral("Nouns.rtf"), QStringLiteral("Nouns(Answer Key).rtf")},
+        KeyNameRow{"NoExtension", QStringLiteral("Nouns"), QStringLiteral("N(Answer Key).rtf")},
+        KeyNameRow{"UpperCaseExtension", QStringLiteral("NOUNS.RTF"), QStringLiteral("NOUNS(Answer Key).rtf")},
+        KeyNameRow{"InAFolder", QStringLiteral("/home/t/Work/Nouns.rtf"),
+                   QStringLiteral("/home/t/Work/Nouns(Answer Key).rtf")},
+        KeyNameRow{"WindowsFolderNoExtension", QStringLiteral("C:\\Work\\Nouns"),
+                   QStringLiteral("C:\\Work\\N(Answer Key).rtf")},
+        KeyNameRow{"ShortNameKeepsItsFolder", QStringLiteral("/home/t/abc"), QStringLiteral("/home/t/(Answer Key).rtf")},
+        KeyNameRow{"DotInFolderName", QStringLiteral("/home/t.v1/ab"), QStringLiteral("/home/t.v1/(Answer Key).rtf")}),
+    ParamName());
+
+class WorksheetFilesTest : public ::testing::Test {
+protected:
+    QStringList filesInFolder() const { return QDir(dir.root()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    TempProgramFolder dir;
+};
+
+TEST_F(WorksheetFilesTest, SavesTheWorksheetAndItsAnswerKeyAndReadsThemBack)
+{
+    auto worksheet = documentWithText(QStringLiteral("1. The dog barked."));
+    QTextCursor cursor(worksheet.get());
+    cursor.movePosition(QTextCursor::End);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 30));
+    worksheets::insertPicture(cursor, picture);
+    const auto key = documentWithText(QStringLiteral("1. dog"));
+
+    const worksheets::FileResult saved = worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns.rtf")), *worksheet, key.get());
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral("Nouns(Answer Key).rtf"), QStringLiteral("Nouns.rtf")}));
+
+    QTextDocument reopened;
+    ASSERT_TRUE(worksheets::readWorksheet(dir.path(QStringLiteral("Nouns.rtf")), reopened).ok);
+    EXPECT_TRUE(reopened.toPlainText().startsWith(QStringLiteral("1. The dog barked.")));
+    const QList<QImage> shown = worksheettest::pictures(reopened);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().size(), picture.size());
+    EXPECT_EQ(shown.first().pixelColor(20, 15), QColor(200, 30, 30));
+
+    QTextDocument reopenedKey;
+    ASSERT_TRUE(worksheets::readWorksheet(dir.path(QStringLiteral("Nouns(Answer Key).rtf")), reopenedKey).ok);
+    EXPECT_EQ(reopenedKey.toPlainText(), QStringLiteral("1. dog"));
+}
+
+TEST_F(WorksheetFilesTest, WithoutAnAnswerKeyWritesOneFile)
+{
+    const auto worksheet = documentWithText(QStringLiteral("Report"));
+    ASSERT_TRUE(worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns")), *worksheet, nullptr).ok);
+    EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral("Nouns")}));
+}
+
+TEST_F(WorksheetFilesTest, AnInterruptedSaveKeepsTheOldFileWhole)
+{
+    dir.write(QStringLiteral("Nouns.rtf"), "{\\rtf1 old}");
+    const auto worksheet = documentWithText(QStringLiteral("new content"));
+    atomicfile::failNextWriteAfterBytesForTesting(5);
+    const worksheets::FileResult saved = worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns.rtf")), *worksheet, nullptr);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.error.contains(QStringLiteral("Nouns.rtf"))) << saved.error.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("Nouns.rtf")), QByteArray("{\\rtf1 old}"));
+    EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral("Nouns.rtf")}));  // no temporary file left
+}
+
+TEST_F(WorksheetFilesTest, AWorksheetSavedBeforeAFailingAnswerKeyStaysSaved)
+{
+    QDir(dir.root()).mkdir(QStringLiteral("Nouns(Answer Key).rtf"));  // a folder where the key should go
+    const auto worksheet = documentWithText(QStringLiteral("sheet"));
+    const auto key = documentWithText(QStringLiteral("key"));
+    const worksheets::FileResult saved = worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns.rtf")), *worksheet, key.get());
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.error.contains(QStringLiteral("Nouns(Answer Key).rtf"))) << saved.error.toStdString();
+    QTextDocument reopened;
+    ASSERT_TRUE(worksheets::readWorksheet(dir.path(QStringLiteral("Nouns.rtf")), reopened).ok);
+    EXPECT_EQ(reopened.toPlainText(), QStringLiteral("sheet"));
+}
+
+struct UnreadableRow {
+    enum Kind { Missing, File, Folder };
+    std::string name;
+    QString file;
+    Kind kind;
+    QByteArray bytes;  // the file's content
+};
+
+class UnreadableWorksheetTest : public ::testing::TestWithParam<UnreadableRow> {};
+
+TEST_P(UnreadableWorksheetTest, LeavesTheDocumentAndNamesTheFile)
+{
+    const UnreadableRow& row = GetParam();
+    TempProgramFolder dir;
+    if (row.kind == UnreadableRow::Folder)
+        QDir(dir.root()).mkdir(row.file);
+    else if (row.kind == UnreadableRow::File)
+        dir.write(row.file, row.bytes);
+    const auto worksheet = documentWithText(QStringLiteral("still here"));
+
+    const worksheets::FileResult read = worksheets::readWorksheet(dir.path(row.file), *worksheet);
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.error.contains(row.file)) << read.error.toStdString();
+    EXPECT_EQ(worksheet->toPlainText(), QStringLiteral("still here"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableWorksheetTest,
+    ::testing::Values(
+        UnreadableRow{"Missing", QStringLiteral("Gone.rtf"), UnreadableRow::Missing, {}},
+        UnreadableRow{"NotRtf", QStringLiteral("Picture.rtf"), UnreadableRow::File, QByteArray("\x89PNG\r\n\x1a\n\0\0junk", 14)},
+        UnreadableRow{"PlainText", QStringLiteral("Notes.rtf"), UnreadableRow::File, "1. The dog barked.\r\n"},
+        UnreadableRow{"Empty", QStringLiteral("Empty.rtf"), UnreadableRow::File, {}},
+        UnreadableRow{"AFolder", QStringLiteral("Folder.rtf"), UnreadableRow::Folder, {}}),
+    ParamName());
+
+TEST_F(WorksheetFilesTest, HandOffFileIsOverwrittenInTheProgramFolder)
+{
+    TempProgramFolder fallback;
+    const worksheets::HandOffFile first =
+        worksheets::writeHandOffFile(*documentWithText(QStringLiteral("first")), dir.root(), fallback.root());
+    const worksheets::HandOffFile second =
+        worksheets::writeHandOffFile(*documentWithText(QStringLiteral("second")), dir.root(), fallback.root());
+    EXPECT_EQ(first.path, dir.path(QStringLiteral(".rtf")));
+    EXPECT_EQ(second.path, first.path);
+    EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral(".rtf")}));
+    QTextDocument handedOff;
+    ASSERT_TRUE(worksheets::readWorksheet(second.path, handedOff).ok);
+    EXPECT_EQ(handedOff.toPlainText(), QStringLiteral("second"));
+}
+
+TEST_F(WorksheetFilesTest, HandOffFileGoesToTheFallbackFolderWhenTheProgramFolderRefusesIt)
+{
+    QDir(dir.root()).mkdir(QStringLiteral(".rtf"));  // the program folder cannot take the file
+    TempProgramFolder fallback;
+    const worksheets::HandOffFile file =
+        worksheets::writeHandOffFile(*documentWithText(QStringLiteral("sheet")), dir.root(), fallback.root());
+    EXPECT_EQ(file.path, fallback.path(QStringLiteral(".rtf")));
+    EXPECT_TRUE(fallback.exists(QStringLiteral(".rtf")));
+
+    const worksheets::HandOffFile none = worksheets::writeHandOffFile(
+        *documentWithText(QStringLiteral("sheet")), dir.root(), dir.path(QStringLiteral("no such folder")));
+    EXPECT_TRUE(none.path.isEmpty());
+    EXPECT_TRUE(none.error.contains(QStringLiteral("no such folder"))) << none.error.toStdString();
+}
+
+}  // namespace
