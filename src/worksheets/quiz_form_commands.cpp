@@ -2,12 +2,55 @@
 // picture chooser.
 #include "worksheets/quiz_form.h"
 
-void QuizForm::openWorksheetFileCommand() {}
+#include "worksheets/add_pic.h"
+#include "worksheets/worksheet_commands.h"
 
-void QuizForm::saveWorksheetFileCommand() {}
+#include <QDir>
+#include <QTextEdit>
 
-void QuizForm::printWorksheetCommand() {}
+void QuizForm::openWorksheetFileCommand()
+{
+    if (!worksheets::OpenWorksheetFile(context().platform, this, *quizBox()->document()))
+        return;
+    // The loaded worksheet is shown, and the answer box no longer belongs to it.
+    showWorksheetView();
+    setAnswersEnabled(false);
+    QTextCursor caret = quizBox()->textCursor();
+    caret.setPosition(0);
+    caret.movePosition(QTextCursor::NextCharacter);
+    quizBox()->setTextCursor(caret);
+    resetColourList();
+    setWindowTitle(QStringLiteral("Loaded Worksheet"));
+}
 
-void QuizForm::openInWordProcessorCommand() {}
+void QuizForm::saveWorksheetFileCommand()
+{
+    worksheets::SaveWorksheetFile(context().platform, this, *quizBox()->document(),
+                                  answersEnabled() ? answerBox()->document() : nullptr);
+}
 
-void QuizForm::addClipartCommand() {}
+void QuizForm::printWorksheetCommand()
+{
+    worksheets::PrintSource source;
+    source.worksheet = quizBox()->document();
+    source.cursor = quizBox()->textCursor();
+    source.answerKey = answersEnabled() && answerKeyAvailable() ? answerBox()->document() : nullptr;
+    source.showWorksheetView = [this] { showWorksheetView(); };
+    source.showAnswerBoxInPlace = [this](bool shown) { showAnswerBoxInPlace(shown); };
+    source.setCursor = [this](const QTextCursor& cursor) { quizBox()->setTextCursor(cursor); };
+    worksheets::PrintWorksheet(context().platform, this, source);
+}
+
+void QuizForm::openInWordProcessorCommand()
+{
+    worksheets::OpenInWordProcessor(context().platform, this, context().folder, *quizBox()->document());
+}
+
+void QuizForm::addClipartCommand()
+{
+    if (showingAnswerKey()) {
+        context().platform.messageBox(QStringLiteral("You cannot add clipart to the answer key!"));
+        return;
+    }
+    AddPic::open(context(), quizBox(), QDir::currentPath());
+}
