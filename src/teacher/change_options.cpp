@@ -4,6 +4,7 @@
 #include "shell/navigation.h"
 #include "shell/screen_style.h"
 #include "teacher/change_options_layout.h"
+#include "worksheets/work_sheet_options.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,7 +73,11 @@ void ChangeOptions::placeControls()
 
 void ChangeOptions::openStudentManagement() {}  // filled in with the student management screen
 
-void ChangeOptions::openWorksheetChooser() {}  // filled in with the worksheet chooser
+void ChangeOptions::openWorksheetChooser()
+{
+    showWorkSheetOptions(context_);
+    close();
+}
 
 void ChangeOptions::openSoundOptions() {}
 
