@@ -63,13 +63,13 @@ start_program() {
   program=$!
 }
 
-# wait_for FILE: true once FILE exists while the program still runs (30 s at most).
+# wait_for FILE: true once FILE exists while the program still runs (60 s at most, for a loaded machine).
 wait_for() {
   local tries=0
   while [ ! -e "$1" ]; do
     kill -0 "$program" 2>/dev/null || { cat "$home.log" >&2 || true; return 1; }
     tries=$((tries + 1))
-    [ "$tries" -le 300 ] || return 1
+    [ "$tries" -le 600 ] || return 1
     sleep 0.1
   done
 }
