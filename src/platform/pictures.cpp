@@ -7,8 +7,28 @@
 
 namespace pictures {
 
+namespace {
+
+// Qt's default of 10 MiB holds one full-screen backdrop (1920x1080 is 8 MiB decoded) and little
+// else, so going from screen to screen decoded the same pictures again. This holds every picture
+// of a quest, from the main menu to the results.
+constexpr int CacheLimitKiB = 64 * 1024;
+
+void ensureRoomForAQuest()
+{
+    static const bool done = [] {
+        if (QPixmapCache::cacheLimit() < CacheLimitKiB)
+            QPixmapCache::setCacheLimit(CacheLimitKiB);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+}  // namespace
+
 QPixmap load(const QString& path)
 {
+    ensureRoomForAQuest();
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
