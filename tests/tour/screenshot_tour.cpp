@@ -13,6 +13,7 @@
 #include "shell/title.h"
 #include "support/fake_sound_backend.h"
 #include "support/scripted_platform.h"
+#include "tour/tour_support.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,45 +22,10 @@
 #include <QScreen>
 #include <QTest>
 
-namespace {
-
-QWidget* window(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
-
-QWidget* waitFor(const char* name)
-{
-    if (!QTest::qWaitFor([name] { return window(name) != nullptr; }, 10000))
-        qFatal("no %s", name);
-    QTest::qWait(300);
-    return window(name);
-}
-
-class Tour {
-public:
-    explicit Tour(QString out) : out_(std::move(out)) {}
-    void shot(const char* name)
-    {
-        QTest::qWait(400);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(out_ + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-    }
-
-private:
-    QString out_;
-};
-
-void click(QWidget* w)
-{
-    if (w)
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
-}
-
-}  // namespace
+using tour::click;
+using tour::waitFor;
+using tour::window;
+using Tour = tour::Shots;
 
 int main(int argc, char** argv)
 {

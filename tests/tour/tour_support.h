@@ -1,0 +1,48 @@
+#pragma once
+// What the screenshot tours share: finding a window by name, waiting for it, clicking as a person
+// would, and saving the whole screen.
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+namespace tour {
+
+inline QWidget* window(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+inline QWidget* waitFor(const char* name)
+{
+    if (!QTest::qWaitFor([name] { return window(name) != nullptr; }, 10000))
+        qFatal("no %s", name);
+    QTest::qWait(300);
+    return window(name);
+}
+
+inline void click(QWidget* w)
+{
+    if (w)
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+// Saves the whole screen as OUT_DIR/<name>.png.
+class Shots {
+public:
+    explicit Shots(QString out) : out_(std::move(out)) {}
+    void shot(const char* name) const
+    {
+        QTest::qWait(400);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(out_ + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
+
+private:
+    QString out_;
+};
+
+}  // namespace tour
