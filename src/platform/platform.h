@@ -5,11 +5,11 @@
 // the tests answers from a script and records what was asked, so no modal window ever blocks a test.
 #include "platform/twips.h"
 
+#include <QPagedPaintDevice>
 #include <QString>
 #include <memory>
 #include <optional>
 
-class QPagedPaintDevice;
 class QWidget;
 
 enum class MessageButtons { Ok, YesNo };

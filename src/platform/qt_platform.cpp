@@ -114,15 +114,9 @@ std::optional<PrinterChoice> QtPlatform::printerDialog(const QString& title, boo
 
 bool QtPlatform::printSucceeded(PrinterChoice& choice)
 {
+    // A PDF file that cannot be created puts the printer in its error state too.
     const auto* printer = dynamic_cast<const QPrinter*>(choice.device.get());
-    if (!printer || printer->printerState() == QPrinter::Error)
-        return false;
-    // A PDF file that could not be created leaves the printer idle rather than in error.
-    if (!printer->outputFileName().isEmpty()) {
-        const QFileInfo output(printer->outputFileName());
-        return output.isFile() && output.size() > 0;
-    }
-    return true;
+    return printer && printer->printerState() != QPrinter::Error;
 }
 
 bool QtPlatform::openWithDefaultApplication(const QString& path)

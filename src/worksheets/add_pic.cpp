@@ -148,7 +148,9 @@ void AddPic::fillDrives()
     for (const QFileInfo& drive : QDir::drives())
         roots.append(QDir(drive.absoluteFilePath()).absolutePath());
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
+        // Containers bind-mount single files (/etc/hosts); only folders can be browsed.
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir() &&
+            !roots.contains(volume.rootPath()))
             roots.append(volume.rootPath());
     }
     drive1_->clear();

@@ -84,8 +84,8 @@ std::optional<PrinterChoice> ScriptedPlatform::printerDialog(const QString& titl
 
 bool ScriptedPlatform::printSucceeded(PrinterChoice& printer)
 {
-    const QFileInfo output(printer.target);
-    return output.isFile() && output.size() > 0;
+    const auto* pdf = dynamic_cast<const QPrinter*>(printer.device.get());
+    return pdf && pdf->printerState() != QPrinter::Error && QFileInfo(printer.target).size() > 0;
 }
 
 bool ScriptedPlatform::openWithDefaultApplication(const QString& path)
