@@ -7,8 +7,10 @@
 #include "worksheets/worksheet_pictures.h"
 
 #include <QDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +174,27 @@ TEST_F(WorksheetFilesTest, HandOffFileGoesToTheFallbackFolderWhenTheProgramFolde
         *documentWithText(QStringLiteral("sheet")), dir.root(), dir.path(QStringLiteral("no such folder")));
     EXPECT_TRUE(none.path.isEmpty());
     EXPECT_TRUE(none.error.contains(QStringLiteral("no such folder"))) << none.error.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorksheetPictures, ALargePictureIsShownAPageWideAndKeptAtTwiceThatResolution)
+{
+    QTextDocument worksheet;
+    QTextCursor cursor(&worksheet);
+    QImage photo(3000, 1500, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    worksheets::insertPicture(cursor, photo);
+
+    const QTextCharFormat format = worksheet.begin().begin().fragment().charFormat();
+    ASSERT_TRUE(format.isImageFormat());
+    EXPECT_DOUBLE_EQ(format.toImageFormat().width(), 624);
+    EXPECT_DOUBLE_EQ(format.toImageFormat().height(), 312);
+    const QList<QImage> kept = worksheettest::pictures(worksheet);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().size(), QSize(1248, 624));
 }
 
 }  // namespace
