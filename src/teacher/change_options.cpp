@@ -4,6 +4,7 @@
 #include "shell/navigation.h"
 #include "shell/screen_style.h"
 #include "teacher/change_options_layout.h"
+#include "teacher/stu_manage_form.h"
 #include "worksheets/work_sheet_options.h"
 
 #include <QLabel>
@@ -71,7 +72,11 @@ void ChangeOptions::placeControls()
     place(done_, layout.done);
 }
 
-void ChangeOptions::openStudentManagement() {}  // filled in with the student management screen
+void ChangeOptions::openStudentManagement()
+{
+    showStuManageForm(context_);
+    close();
+}
 
 void ChangeOptions::openWorksheetChooser()
 {

@@ -2,14 +2,18 @@
 
 #include "platform/twips.h"
 #include "shell/screen_style.h"
+#include "teacher/class_reports.h"
 #include "teacher/sign_in.h"
+#include "teacher/stu_list.h"
 #include "teacher/student_records.h"
+#include "teacher/wait_cursor.h"
+#include "worksheets/show_in_editor.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -36,15 +40,6 @@ QString headingOf(std::int16_t mode)
         return FirstHeading;  // mode 1 keeps the heading the window is made with
     }
 }
-
-// Holds the wait cursor while the class's keys are checked.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -169,21 +164,92 @@ void ChooseClassForm::signIn(const QString& className)
     close();
 }
 
-void ChooseClassForm::editClass(const QString& /*className*/) {}
+void ChooseClassForm::editClass(const QString& className)
+{
+    context_.state.CurrentClass = className;
+    KeepOpen = true;
+    showStuList(context_);
+    closeWithOpener();
+}
 
-void ChooseClassForm::deleteClass(const QString& /*className*/) {}
+void ChooseClassForm::deleteClass(const QString& className)
+{
+    const MessageAnswer answer = ask(QStringLiteral("Are you sure you want to delete the class ") + className.toUpper() +
+                                         QStringLiteral("? Records for all students in this class will be deleted!"),
+                                     MessageButtons::YesNo, QStringLiteral("Confirm Class Delete."));
+    if (answer != MessageAnswer::Yes)
+        return;
+    const StudentsFolder students(context_.folder);
+    if (!students.DeleteClass(className))
+        tell(QStringLiteral("Error: The class ") + className +
+             QStringLiteral(" could not be removed completely. A file in its folder may be in use or read-only."));
+    list_->clear();
+    list_->addItems(students.ListClasses());
+}
 
-void ChooseClassForm::reportOnClass(const QString& /*className*/) {}
+void ChooseClassForm::reportOnClass(const QString& className)
+{
+    KeepOpen = true;
+    const ClassRecords records = readClassRecords(StudentsFolder(context_.folder), className);
+    QTextDocument report;
+    BuildClassReport(report, className, records, context_.platform.shortDateText());
+    if (records.unreadable() > 0)
+        tell(recordsLeftOutText(records.unreadable()));
+    ShowReportInEditor(report);
+}
 
-void ChooseClassForm::listStudentsOf(const QString& /*className*/) {}
+void ChooseClassForm::listStudentsOf(const QString& className)
+{
+    const StudentsFolder students(context_.folder);
+    chosenClass_ = className;
+    studentFiles_ = students.ListRecords(className);
+    context_.state.ClassChooserMode = ChooseStudentMode;
+    heading_->setText(headingOf(ChooseStudentMode));
+    list_->clear();
+    for (const QString& file : std::as_const(studentFiles_)) {
+        const QStringList lines = ReadRecordLines(students.recordPath(className, file)).value_or(QStringList());
+        list_->addItem(recordLine(lines, 2) + QLatin1Char(' ') + recordLine(lines, 3));
+    }
+}
 
-void ChooseClassForm::reportOnStudent(int /*row*/) {}
+void ChooseClassForm::reportOnStudent(int row)
+{
+    const StudentsFolder students(context_.folder);
+    const std::optional<QStringList> lines =
+        ReadRecordLines(students.recordPath(chosenClass_, studentFiles_.value(row)));
+    if (!lines) {  // gone or unreadable since it was listed
+        tell(StudentRecordUnreadableText);
+        return;
+    }
+    KeepOpen = true;
+    QTextDocument report;
+    BuildStudentReport(report, list_->item(row)->text(), *lines, context_.platform.shortDateText());
+    ShowReportInEditor(report);
+}
 
-void ChooseClassForm::tell(const QString& text)
+void ChooseClassForm::ShowReportInEditor(const QTextDocument& report)
+{
+    ShowInEditor(context_, report);
+    closeWithOpener();
+}
+
+void ChooseClassForm::closeWithOpener()
+{
+    QWidget* opener = parentWidget();
+    close();
+    if (opener)
+        opener->close();
+}
+
+void ChooseClassForm::tell(const QString& text) { ask(text, MessageButtons::Ok, ProgramName); }
+
+MessageAnswer ChooseClassForm::ask(const QString& text, MessageButtons buttons, const QString& caption)
 {
     ++ownDialogsOpen_;
-    context_.platform.messageBox(text, MessageButtons::Ok, ProgramName, isVisible() ? this : parentWidget());
+    const MessageAnswer answer =
+        context_.platform.messageBox(text, buttons, caption, isVisible() ? this : parentWidget());
     --ownDialogsOpen_;
+    return answer;
 }
 
 void ChooseClassForm::changeEvent(QEvent* event)

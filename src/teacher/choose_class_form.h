@@ -6,11 +6,13 @@
 #include "shell/app_context.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <cstdint>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTextDocument;
 class QTimer;
 
 enum ClassChooserModes : std::int16_t {
@@ -43,15 +45,19 @@ private:
     void load();
     void actOnSelection();
     void tell(const QString& text);
+    MessageAnswer ask(const QString& text, MessageButtons buttons, const QString& caption);
 
     void signIn(const QString& className);
-    // The teacher's modes. The roster editor and the reports act here; until they exist, OK does
-    // nothing in these modes.
+    // The teacher's modes: edit a class's roster, delete a class, report on a class or a student.
     void editClass(const QString& className);
     void deleteClass(const QString& className);
     void reportOnClass(const QString& className);
     void listStudentsOf(const QString& className);
     void reportOnStudent(int row);
+    // Hands the finished report to the editor and leaves the teacher there.
+    void ShowReportInEditor(const QTextDocument& report);
+    // Closes the chooser and the screen it was opened over.
+    void closeWithOpener();
 
     AppContext& context_;
     QLabel* heading_ = nullptr;
@@ -59,6 +65,8 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QTimer* closeTimer_ = nullptr;
+    QString chosenClass_;       // mode 5: the class whose students are listed
+    QStringList studentFiles_;  // mode 5: their record files, row for row
     bool wasActive_ = false;
     int ownDialogsOpen_ = 0;  // our own message boxes take the activation without closing us
 };

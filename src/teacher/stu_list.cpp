@@ -1,0 +1,294 @@
+#include "teacher/stu_list.h"
+
+#include "platform/twips.h"
+#include "shell/screen_style.h"
+#include "teacher/change_options.h"
+#include "teacher/wait_cursor.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr double ListLeft = 360;
+constexpr double ListTop = 600;
+constexpr double PanelWidth = 5400;
+constexpr double PanelHeight = 5040;
+constexpr double OptionsWidth = 9840;
+constexpr double OptionsHeight = 1080;
+constexpr double OptionButtonWidth = 2280;
+constexpr double OptionButtonHeight = 540;
+constexpr double TotalHeight = 420;
+constexpr double TotalWidth = 3600;
+constexpr double BoxLeft = 240;
+constexpr double BoxHeight = 405;
+constexpr double PanelButtonWidth = 2160;
+constexpr double PanelButtonHeight = 495;
+
+const QColor ListColour(192, 255, 255);
+const QColor PaleYellow(255, 255, 128);
+
+const QString NoteText = QStringLiteral(
+    "Note: Each student must have a unique password. The student will be prompted for their password when they log on.");
+const QString DirectionsText = QStringLiteral(
+    "Directions:  To add a student, click on the \"Add Student\" button below. To Edit a student, double-click a name in "
+    "the list to the left or click the \"Edit Student\" button below. To Remove a student, highlight the student's "
+    "name, and click the \"Remove Student\" button below. Each student must have a unique \"password\". They will use "
+    "this password to sign into Syntavo if they want their scores recorded.");
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setFont(timesFont(12));
+    setBackgroundColour(frame, PaleYellow);
+    setTextColour(frame, Qt::black);
+    return frame;
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFont(timesFont(12));
+    setBackgroundColour(box, Qt::white);
+    setTextColour(box, Qt::black);
+    return box;
+}
+
+}  // namespace
+
+StuList::StuList(AppContext& context) : context_(context), students_(context.folder)
+{
+    setUpMainWindow(this, QStringLiteral("StuList"), QStringLiteral("Create/ Edit Class"), ListColour);
+    const twips::Size screen = context_.platform.screenSize();
+    resize(twips::size(screen.width, screen.height));
+    buildControls(screen.width, screen.height);
+    FillRoster();
+}
+
+void StuList::buildControls(double W, double H)
+{
+    QLabel* background = stretchedPicture(this, QStringLiteral("Image1"),
+                                          context_.folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
+    placeTwips(background, 0, 0, W + 200, H);
+
+    const double optionsTop = H - 1.2 * OptionsHeight;
+    const double panelLeft = W - PanelWidth - ListLeft;
+    const double totalTop = optionsTop - 2 * TotalHeight;
+
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setFont(timesFont(12));
+    setBackgroundColour(list1_, ListColour);
+    setTextColour(list1_, Qt::black);
+    placeTwips(list1_, ListLeft, ListTop, panelLeft - 2 * ListLeft, totalTop - 120 - ListTop);
+    connect(list1_, &QListWidget::itemDoubleClicked, this, &StuList::editStudent);
+
+    label1_ = makeLabel(this, QStringLiteral("Label1"), {}, timesFont(12));
+    setBackgroundColour(label1_, PaleYellow);
+    setTextColour(label1_, Qt::black);
+    placeTwips(label1_, ListLeft, totalTop, TotalWidth, TotalHeight);
+
+    // The directions and the student panel share their place: the panel, while shown, covers them.
+    label6_ = makeLabel(this, QStringLiteral("Label6"), DirectionsText, timesFont(12));
+    label6_->setWordWrap(true);
+    label6_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label6_->setMargin(6);
+    setBackgroundColour(label6_, Qt::white);
+    setTextColour(label6_, Qt::black);
+    placeTwips(label6_, panelLeft, ListTop, PanelWidth, PanelHeight);
+
+    frame1_ = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Student Information"));
+    placeTwips(frame1_, panelLeft, ListTop, PanelWidth, PanelHeight);
+    buildStudentPanel();
+    frame1_->hide();
+
+    frame2_ = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Options"));
+    placeTwips(frame2_, (W - OptionsWidth) / 2, optionsTop, OptionsWidth, OptionsHeight);
+    const std::array<std::pair<const char*, const char*>, 4> options{{{"Command1", "Add Student"},
+                                                                      {"Command3", "Edit Student"},
+                                                                      {"Command2", "Remove Student"},
+                                                                      {"Command5", "Finished"}}};
+    std::array<QPushButton*, 4> buttons{};
+    const double gap = (OptionsWidth - 4 * OptionButtonWidth) / 5;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        buttons[i] = makeButton(frame2_, QString::fromLatin1(options[i].first), QString::fromLatin1(options[i].second),
+                                timesFont(14.25));
+        placeTwips(buttons[i], gap + static_cast<double>(i) * (OptionButtonWidth + gap), 390, OptionButtonWidth,
+                   OptionButtonHeight);
+    }
+    add_ = buttons[0];
+    edit_ = buttons[1];
+    remove_ = buttons[2];
+    connect(add_, &QPushButton::clicked, this, &StuList::addStudent);
+    connect(edit_, &QPushButton::clicked, this, &StuList::editStudent);
+    connect(remove_, &QPushButton::clicked, this, &StuList::removeStudent);
+    connect(buttons[3], &QPushButton::clicked, this, &StuList::finished);
+    background->lower();
+}
+
+void StuList::buildStudentPanel()
+{
+    const double boxWidth = PanelWidth - 2 * BoxLeft;
+    const std::array<std::pair<const char*, const char*>, 3> fields{
+        {{"Label3", "First Name"}, {"Label2", "Last Name"}, {"Label4", "Password"}}};
+    const std::array<const char*, 3> boxNames{"Text1", "Text2", "Text3"};
+    std::array<QLineEdit*, 3> boxes{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const double top = 420 + static_cast<double>(i) * 900;
+        QLabel* label = makeLabel(frame1_, QString::fromLatin1(fields[i].first), QString::fromLatin1(fields[i].second),
+                                  timesFont(12));
+        placeTwips(label, BoxLeft, top, boxWidth, 330);
+        boxes[i] = makeBox(frame1_, QString::fromLatin1(boxNames[i]));
+        placeTwips(boxes[i], BoxLeft, top + 330, boxWidth, BoxHeight);
+    }
+    text1_ = boxes[0];
+    text2_ = boxes[1];
+    text3_ = boxes[2];
+    // The password is typed where others may see the screen: it is masked like every other password box.
+    text3_->setEchoMode(QLineEdit::Password);
+    connect(text3_, &QLineEdit::returnPressed, this, &StuList::saveStudent);
+
+    QLabel* note = makeLabel(frame1_, QStringLiteral("Label5"), NoteText, timesFont(12, false));
+    note->setWordWrap(true);
+    placeTwips(note, BoxLeft, 3120, boxWidth, 1020);
+
+    QPushButton* save = makeButton(frame1_, QStringLiteral("Command4"), QStringLiteral("Save"), timesFont(12));
+    placeTwips(save, BoxLeft, PanelHeight - PanelButtonHeight - 240, PanelButtonWidth, PanelButtonHeight);
+    connect(save, &QPushButton::clicked, this, &StuList::saveStudent);
+    QPushButton* cancel = makeButton(frame1_, QStringLiteral("Command6"), QStringLiteral("Cancel"), timesFont(12));
+    placeTwips(cancel, PanelWidth - BoxLeft - PanelButtonWidth, PanelHeight - PanelButtonHeight - 240, PanelButtonWidth,
+               PanelButtonHeight);
+    connect(cancel, &QPushButton::clicked, this, &StuList::cancelStudent);
+}
+
+void StuList::FillRoster()
+{
+    roster_ = ::FillRoster(students_, context_.state.CurrentClass);
+    list1_->clear();
+    for (const RosterRow& row : roster_)
+        list1_->addItem(row.text());
+    NumberofKids = static_cast<std::int16_t>(std::min<qsizetype>(roster_.size(), INT16_MAX));
+    ShowClassTotal();
+}
+
+void StuList::ShowClassTotal() { label1_->setText(classTotalText(NumberofKids)); }
+
+void StuList::showPanel(bool shown)
+{
+    frame1_->setVisible(shown);
+    if (shown)
+        frame1_->raise();
+    list1_->setEnabled(!shown);
+    // While the panel is open the row it works on must stay the one selected.
+    add_->setEnabled(!shown);
+    edit_->setEnabled(!shown);
+    remove_->setEnabled(!shown);
+}
+
+std::optional<int> StuList::selectedRow() const
+{
+    const QList<QListWidgetItem*> selected = list1_->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return list1_->row(selected.first());
+}
+
+void StuList::addStudent()
+{
+    NewName = true;
+    showPanel(true);
+    list1_->addItem(PlaceholderRow);
+    list1_->setCurrentRow(list1_->count() - 1);
+    text1_->clear();
+    text2_->clear();
+    text3_->clear();
+    text1_->setFocus();
+}
+
+void StuList::editStudent()
+{
+    NewName = false;
+    const std::optional<int> row = selectedRow();
+    if (!row || *row >= roster_.size()) {
+        context_.platform.messageBox(SelectStudentFirstText, MessageButtons::Ok, ProgramName, this);
+        return;
+    }
+    showPanel(true);
+    text1_->setText(roster_[*row].firstName);
+    text2_->setText(roster_[*row].lastName);
+    text3_->clear();
+    text1_->setFocus();
+}
+
+void StuList::saveStudent()
+{
+    if (!frame1_->isVisible())
+        return;
+    const StudentEntry entry{text1_->text(), text2_->text(), text3_->text()};
+    RosterSaveResult result;
+    {
+        const WaitCursor wait;
+        const QString& className = context_.state.CurrentClass;
+        result = NewName ? saveNewStudent(students_, className, roster_, entry)
+                         : saveEditedStudent(students_, className, roster_, selectedRow().value_or(-1), entry);
+    }
+    if (!result.saved) {
+        context_.platform.messageBox(result.message, MessageButtons::Ok, ProgramName, this);
+        return;
+    }
+    text1_->clear();
+    text2_->clear();
+    text3_->clear();
+    showPanel(false);
+    FillRoster();
+}
+
+void StuList::cancelStudent()
+{
+    text1_->clear();
+    text2_->clear();
+    text3_->clear();
+    showPanel(false);
+    if (list1_->count() > roster_.size())  // the placeholder row of an added student
+        delete list1_->takeItem(list1_->count() - 1);
+}
+
+void StuList::removeStudent()
+{
+    NewName = false;
+    const std::optional<int> row = selectedRow();
+    if (!row || *row >= roster_.size()) {
+        context_.platform.messageBox(SelectStudentFirstText, MessageButtons::Ok, ProgramName, this);
+        return;
+    }
+    const RosterRow student = roster_[*row];
+    const MessageAnswer answer = context_.platform.messageBox(
+        QStringLiteral("Are you sure you want to delete ") + student.text() +
+            QStringLiteral("? All of this student's records will be deleted as well."),
+        MessageButtons::YesNo, QStringLiteral("Confirm Student Delete."), this);
+    if (answer != MessageAnswer::Yes)
+        return;
+    roster_.removeAt(*row);
+    delete list1_->takeItem(*row);
+    students_.DeleteRecord(context_.state.CurrentClass, student.fileName);
+    NumberofKids = static_cast<std::int16_t>(std::min<qsizetype>(roster_.size(), INT16_MAX));
+    ShowClassTotal();
+}
+
+void StuList::finished()
+{
+    showChangeOptions(context_);
+    close();
+}
+
+StuList* showStuList(AppContext& context)
+{
+    auto* form = new StuList(context);
+    form->showMaximized();
+    return form;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The roster editor: the students of CurrentClass, one row each in the order of their record files,
+// with a panel in which a student is added or edited and buttons to remove a student or finish.
+#include "shell/app_context.h"
+#include "teacher/roster.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class StuList : public QWidget {
+    Q_OBJECT
+public:
+    explicit StuList(AppContext& context);
+
+    std::int16_t NumberofKids = 0;  // records in the class, as last counted
+    bool NewName = false;           // the panel adds a new student (true) or edits the selected one
+
+private:
+    void buildControls(double W, double H);
+    void buildStudentPanel();
+    void FillRoster();
+    void ShowClassTotal();
+    void showPanel(bool shown);
+    std::optional<int> selectedRow() const;
+
+    void addStudent();
+    void editStudent();
+    void saveStudent();
+    void cancelStudent();
+    void removeStudent();
+    void finished();
+
+    AppContext& context_;
+    StudentsFolder students_;
+    Roster roster_;  // parallel to List1 row for row, but for the placeholder row of an added student
+    QListWidget* list1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label6_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* edit_ = nullptr;
+    QPushButton* remove_ = nullptr;
+};
+
+// Shows the roster editor of CurrentClass, maximised.
+StuList* showStuList(AppContext& context);
+
+inline const QString PlaceholderRow = QStringLiteral("-----");
+inline const QString SelectStudentFirstText = QStringLiteral("You must first select a student from the list to edit!");

@@ -1,0 +1,137 @@
+#include "teacher/stu_manage_form.h"
+
+#include "platform/twips.h"
+#include "shell/screen_style.h"
+#include "teacher/change_options.h"
+#include "teacher/choose_class_form.h"
+#include "teacher/class_name.h"
+#include "teacher/stu_list.h"
+#include "teacher/student_records.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr double ButtonWidth = 4875;
+constexpr double ButtonHeight = 585;
+constexpr double FrameWidth = 5535;
+constexpr double FrameCaption = 480;   // room for the frame's caption above its first button
+constexpr double ButtonSpacing = 810;  // from one button's top to the next
+// Frame1 holds three buttons; Frame2 is as tall, so that a third report button fits below the two.
+constexpr double FrameHeight = FrameCaption + 3 * ButtonSpacing;
+constexpr double Frame1Top = 600;
+constexpr double Frame2Top = Frame1Top + FrameHeight + 360;
+
+const QColor FrameColour(128, 128, 255);
+const QString ClassFolderFailedText =
+    QStringLiteral("Error: The class folder could not be made. Check that the students folder can be written to.");
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    QFont font = timesFont(14.25);
+    font.setUnderline(true);
+    frame->setFont(font);
+    setBackgroundColour(frame, FrameColour);
+    setTextColour(frame, Qt::black);
+    return frame;
+}
+
+}  // namespace
+
+StuManageForm::StuManageForm(AppContext& context) : context_(context)
+{
+    setUpMainWindow(this, QStringLiteral("StuManageForm"), QStringLiteral("Student Management Options"), FrameColour);
+    const twips::Size screen = context_.platform.screenSize();
+    resize(twips::size(screen.width, screen.height));
+    buildControls(screen.width, screen.height);
+}
+
+void StuManageForm::buildControls(double W, double H)
+{
+    QLabel* background = stretchedPicture(this, QStringLiteral("Image1"),
+                                          context_.folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
+    placeTwips(background, 0, 0, W + 200, H + 800);
+
+    frame1_ = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Management Options"));
+    placeTwips(frame1_, (W - FrameWidth) / 2, Frame1Top, FrameWidth, FrameHeight);
+    frame2_ = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Report Options"));
+    placeTwips(frame2_, (W - FrameWidth) / 2, Frame2Top, FrameWidth, FrameHeight);
+
+    struct ButtonPlace {
+        const char* caption;
+        QWidget* frame;
+        int row;
+    };
+    const std::array<ButtonPlace, 6> places{{{"Create A Class", frame1_, 0},
+                                             {"Edit A Class", frame1_, 1},
+                                             {"Delete A Class", frame1_, 2},
+                                             {"Class Report", frame2_, 0},
+                                             {"Individual Report", frame2_, 1},
+                                             {"Exit Student Management", this, 0}}};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        QPushButton* button = makeButton(places[i].frame, QStringLiteral("Command1_%1").arg(i),
+                                         QString::fromLatin1(places[i].caption), timesFont(20.25));
+        placeTwips(button, (FrameWidth - ButtonWidth) / 2, FrameCaption + places[i].row * ButtonSpacing, ButtonWidth,
+                   ButtonHeight);
+        command1_[i] = button;
+    }
+    placeTwips(command1_[5], (W - ButtonWidth) / 2, H - 2.2 * ButtonHeight, ButtonWidth, ButtonHeight);
+
+    connect(command1_[0], &QPushButton::clicked, this, &StuManageForm::createClass);
+    connect(command1_[1], &QPushButton::clicked, this, [this] { openChooser(EditClassMode); });
+    connect(command1_[2], &QPushButton::clicked, this, [this] { openChooser(DeleteClassMode); });
+    connect(command1_[3], &QPushButton::clicked, this, [this] { openChooser(ClassReportMode); });
+    connect(command1_[4], &QPushButton::clicked, this, [this] { openChooser(IndividualReportMode); });
+    connect(command1_[5], &QPushButton::clicked, this, &StuManageForm::exitManagement);
+    background->lower();
+}
+
+void StuManageForm::createClass()
+{
+    Platform& platform = context_.platform;
+    const QString name = platform.inputBox(NewClassPromptText, ProgramName, {}, this).value_or(QString());
+    if (name.isEmpty())
+        return;
+    const QString problem = classNameProblem(name);
+    if (!problem.isEmpty()) {
+        platform.messageBox(problem, MessageButtons::Ok, ProgramName, this);
+        return;
+    }
+    switch (StudentsFolder(context_.folder).CreateClass(name)) {
+    case CreateClassResult::Exists:
+        platform.messageBox(ClassExistsText, MessageButtons::Ok, ProgramName, this);
+        return;
+    case CreateClassResult::Refused:  // classNameProblem has spoken already
+    case CreateClassResult::Failed:
+        platform.messageBox(ClassFolderFailedText, MessageButtons::Ok, ProgramName, this);
+        return;
+    case CreateClassResult::Created:
+        break;
+    }
+    context_.state.CurrentClass = name;
+    showStuList(context_);
+    close();
+}
+
+void StuManageForm::openChooser(std::int16_t mode)
+{
+    context_.state.ClassChooserMode = mode;
+    showClassChooser(context_, this);
+}
+
+void StuManageForm::exitManagement()
+{
+    showChangeOptions(context_);
+    close();
+}
+
+StuManageForm* showStuManageForm(AppContext& context)
+{
+    auto* form = new StuManageForm(context);
+    form->showMaximized();
+    return form;
+}

@@ -1,0 +1,235 @@
+#include "teacher/stu_list.h"
+
+#include "support/screen_test.h"
+#include "teacher/record_fixtures.h"
+#include "teacher/record_key.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class StuListTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        dir.writeSettings();
+        state.CurrentClass = QStringLiteral("Room 5");
+        QDir().mkpath(dir.path(QStringLiteral("students/Room 5")));
+    }
+    // A record of Room 5; returns its file name.
+    QString addRecord(const QString& key, const QByteArray& bytes) const
+    {
+        dir.write(QStringLiteral("students/Room 5/") + key + RecordExtension, bytes);
+        return key + RecordExtension;
+    }
+    QStringList recordFiles() const { return QDir(dir.path(QStringLiteral("students/Room 5"))).entryList(QDir::Files); }
+
+    StuList* open()
+    {
+        form = showStuList(context);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        return form;
+    }
+    QListWidget* list() const { return child<QListWidget>(form, QStringLiteral("List1")); }
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts << list()->item(i)->text();
+        return texts;
+    }
+    QString total() const { return child<QLabel>(form, QStringLiteral("Label1"))->text(); }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(form, QString::fromLatin1(name)); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(form, QString::fromLatin1(name)); }
+    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    bool panelShown() const { return child<QGroupBox>(form, QStringLiteral("Frame1"))->isVisible(); }
+    void select(int row) const { list()->setCurrentRow(row); }
+    void fill(const QString& first, const QString& last, const QString& password) const
+    {
+        box("Text1")->setText(first);
+        box("Text2")->setText(last);
+        box("Text3")->setText(password);
+    }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ScriptedPlatform::Message& m : platform.messages)
+            texts << m.text;
+        return texts;
+    }
+
+    StuList* form = nullptr;
+};
+
+TEST_F(StuListTest, ListsTheStudentsInRecordFileOrderWithTheirTotal)
+{
+    addRecord(QStringLiteral("b-key"), recordFixture("ann_lee_two_topics.stu"));
+    addRecord(QStringLiteral("a-key"), "*****\r\nZed\r\nYoung\r\n");
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Create/ Edit Class"));
+    EXPECT_EQ(rows(), QStringList({"Zed Young", "Ann Lee"}));
+    EXPECT_EQ(total(), QStringLiteral("Total in Class: 2"));
+    EXPECT_EQ(form->NumberofKids, 2);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(child<QLabel>(form, QStringLiteral("Label6"))->isVisible());
+    EXPECT_TRUE(child<QLabel>(form, QStringLiteral("Label6"))->text().startsWith(QStringLiteral("Directions:  To add a student, click on the \"Add Student\"")));
+    EXPECT_EQ(box("Text3")->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(StuListTest, AddingShowsAPlaceholderRowAndSavingCreatesTheRecord)
+{
+    addRecord(QStringLiteral("a-key"), "*****\r\nZed\r\nYoung\r\n");
+    open();
+    click("Command1");
+    EXPECT_TRUE(form->NewName);
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(rows(), QStringList({"Zed Young", "-----"}));
+    EXPECT_EQ(list()->currentRow(), 1);
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_FALSE(button("Command1")->isEnabled());
+    EXPECT_FALSE(button("Command3")->isEnabled());
+    EXPECT_FALSE(button("Command2")->isEnabled());
+
+    fill(QStringLiteral("Ann"), QStringLiteral("Lee"), QString());
+    click("Command4");
+    EXPECT_EQ(messageTexts(), QStringList({"You must fill in all information!"}));
+    EXPECT_TRUE(panelShown()) << "the panel stays open with its content";
+    EXPECT_EQ(box("Text1")->text(), QStringLiteral("Ann"));
+
+    box("Text3")->setText(QStringLiteral("Tiger7"));
+    click("Command4");
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(list()->isEnabled());
+    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_EQ(total(), QStringLiteral("Total in Class: 2"));
+    EXPECT_TRUE(box("Text1")->text().isEmpty());
+    const QStringList files = recordFiles();
+    ASSERT_EQ(files.size(), 2);
+    const QString added = files.filter(HashedKeyPrefix).value(0);
+    EXPECT_TRUE(KeyMatches(recordKeyOf(added), QStringLiteral("tiger7")));
+    EXPECT_EQ(dir.read(QStringLiteral("students/Room 5/") + added), QByteArray("*****\r\nAnn\r\nLee\r\n"));
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_TRUE(rows().contains(QStringLiteral("Ann Lee")));
+}
+
+TEST_F(StuListTest, APasswordTakenInOtherLetterCaseNamesTheOtherStudent)
+{
+    addRecord(MakeRecordKey(QStringLiteral("Tiger7")), "*****\r\nAnn\r\nLee\r\n");
+    open();
+    click("Command1");
+    fill(QStringLiteral("Bo"), QStringLiteral("Kim"), QStringLiteral("TIGER7"));
+    click("Command4");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Error: Another student (Ann Lee) is already using this password"));
+    EXPECT_EQ(platform.messages[0].caption, QStringLiteral("Syntavo"));
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(recordFiles().size(), 1);
+}
+
+TEST_F(StuListTest, EnterInThePasswordBoxSavesButNotInTheNameBoxes)
+{
+    open();
+    click("Command1");
+    fill(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("pw"));
+    QTest::keyClick(box("Text1"), Qt::Key_Return);
+    QTest::keyClick(box("Text2"), Qt::Key_Return);
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(recordFiles().isEmpty());
+    QTest::keyClick(box("Text3"), Qt::Key_Return);
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(recordFiles().size(), 1);
+}
+
+TEST_F(StuListTest, EditingShowsTheNamesButNotThePasswordAndKeepsTheRecordsResults)
+{
+    const QString ann = addRecord(QStringLiteral("annpass"), recordFixture("ann_lee_two_topics.stu"));
+    open();
+    const QPoint row = list()->visualItemRect(list()->item(0)).center();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row);  // a double-click begins with a click
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_FALSE(form->NewName);
+    ASSERT_TRUE(panelShown());
+    EXPECT_EQ(box("Text1")->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("Lee"));
+    EXPECT_TRUE(box("Text3")->text().isEmpty());
+    EXPECT_EQ(rows(), QStringList({"Ann Lee"})) << "no placeholder while editing";
+
+    fill(QStringLiteral("Anne"), QStringLiteral("Leigh"), QString());
+    click("Command4");
+    EXPECT_EQ(rows(), QStringList({"Anne Leigh"}));
+    QByteArray expected = recordFixture("ann_lee_two_topics.stu");
+    expected.replace("Ann\r\nLee\r\n", "Anne\r\nLeigh\r\n");
+    EXPECT_EQ(dir.read(QStringLiteral("students/Room 5/") + ann), expected);
+}
+
+TEST_F(StuListTest, CancelRemovesThePlaceholderAfterAddAndChangesNothingAfterEdit)
+{
+    addRecord(QStringLiteral("a-key"), "*****\r\nZed\r\nYoung\r\n");
+    open();
+    click("Command1");
+    box("Text1")->setText(QStringLiteral("Half typed"));
+    click("Command6");
+    EXPECT_EQ(rows(), QStringList({"Zed Young"}));
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(list()->isEnabled());
+    EXPECT_TRUE(box("Text1")->text().isEmpty());
+
+    select(0);
+    click("Command3");
+    box("Text1")->setText(QStringLiteral("Zack"));
+    click("Command6");
+    EXPECT_EQ(rows(), QStringList({"Zed Young"}));
+    EXPECT_EQ(dir.read(QStringLiteral("students/Room 5/a-key.stu")), QByteArray("*****\r\nZed\r\nYoung\r\n"));
+    EXPECT_EQ(total(), QStringLiteral("Total in Class: 1"));
+}
+
+TEST_F(StuListTest, EditAndRemoveWithoutASelectedRowAskForOne)
+{
+    addRecord(QStringLiteral("a-key"), "*****\r\nZed\r\nYoung\r\n");
+    open();
+    click("Command3");
+    click("Command2");
+    EXPECT_EQ(messageTexts(), QStringList({"You must first select a student from the list to edit!",
+                                           "You must first select a student from the list to edit!"}));
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(recordFiles().size(), 1);
+}
+
+TEST_F(StuListTest, RemovingAsksFirstThenDeletesTheRecordAndLowersTheTotal)
+{
+    addRecord(QStringLiteral("a-key"), "*****\r\nZed\r\nYoung\r\n");
+    addRecord(QStringLiteral("b-key"), recordFixture("ann_lee_two_topics.stu"));
+    open();
+    select(1);
+    platform.nextAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+    click("Command2");
+    EXPECT_EQ(recordFiles().size(), 2) << "No keeps the student";
+    EXPECT_EQ(rows().size(), 2);
+    click("Command2");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].text, QStringLiteral("Are you sure you want to delete Ann Lee? All of this student's "
+                                                        "records will be deleted as well."));
+    EXPECT_EQ(platform.messages[1].caption, QStringLiteral("Confirm Student Delete."));
+    EXPECT_EQ(platform.messages[1].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(recordFiles(), QStringList({"a-key.stu"}));
+    EXPECT_EQ(rows(), QStringList({"Zed Young"}));
+    EXPECT_EQ(total(), QStringLiteral("Total in Class: 1"));
+    EXPECT_EQ(form->NumberofKids, 1);
+}
+
+TEST_F(StuListTest, FinishedGoesBackToTheTeacherMenu)
+{
+    QPointer<StuList> roster = open();
+    click("Command5");
+    EXPECT_NE(window(QStringLiteral("ChangeOptions")), nullptr);
+    QTRY_VERIFY(roster.isNull());
+}
+
+}  // namespace
