@@ -44,8 +44,8 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     frame->setFont(timesFont(12));
+    // Only the background: a text colour set here would also paint the disabled buttons' captions.
     setBackgroundColour(frame, PaleYellow);
-    setTextColour(frame, Qt::black);
     return frame;
 }
 
