@@ -117,7 +117,11 @@ QuizForm::QuizForm(AppContext& context) : context_(context)
 {
     setObjectName(QStringLiteral("QuizForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setBackgroundColour(this, QColor(0, 0, 255));
+    // Only the window itself is blue: the toolbar, lists and boxes keep their usual colours.
+    setAutoFillBackground(true);
+    QPalette blue = palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(blue);
 
     buildMenus();
     buildToolbar();
@@ -195,6 +199,10 @@ void QuizForm::buildToolbar()
 {
     const ProgramFolder& folder = context_.folder;
     toolbar_ = makeToolbar(this, ToolbarHeight);
+    QPalette plain = toolbar_->palette();
+    plain.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    toolbar_->setPalette(plain);
+    menuBar_->setPalette(plain);
     QAction* clipart = addToolbarButton(toolbar_, folder, QStringLiteral("Clipart"), QStringLiteral("Add Clipart"),
                                         QStringLiteral("tb_clipart.png"));
     clipart->setObjectName(QStringLiteral("ClipartButton"));
