@@ -41,7 +41,8 @@ QByteArray wmfAsSvg(const QString& path)
     process.setStandardErrorFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     // An absolute path never reads as one of the converter's options.
-    process.start(converter, {QStringLiteral("--inline"), QStringLiteral("-o"), svgPath, QFileInfo(path).absoluteFilePath()});
+    process.start(converter,
+                  {QStringLiteral("--inline"), QStringLiteral("-o"), svgPath, QFileInfo(path).absoluteFilePath()});
     if (!process.waitForFinished(ConverterTimeoutMs)) {
         process.kill();
         process.waitForFinished(1000);

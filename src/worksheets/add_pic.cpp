@@ -200,7 +200,8 @@ void AddPic::fillFiles()
 {
     file1_->blockSignals(true);
     file1_->clear();
-    file1_->addItems(QDir(folder_).entryList(worksheets::pictureFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
+    file1_->addItems(
+        QDir(folder_).entryList(worksheets::pictureFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
     file1_->blockSignals(false);
 }
 

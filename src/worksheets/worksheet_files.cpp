@@ -33,7 +33,8 @@ FileResult readWorksheet(const QString& path, QTextDocument& worksheet)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {false, QStringLiteral("Could not open \"%1\": %2").arg(shown(path), file.errorString())};
     if (file.size() > MaxWorksheetBytes)
-        return {false, QStringLiteral("Could not open \"%1\": the file is too large for a worksheet.").arg(shown(path))};
+        return {false,
+                QStringLiteral("Could not open \"%1\": the file is too large for a worksheet.").arg(shown(path))};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {false, QStringLiteral("Could not read \"%1\": %2").arg(shown(path), file.errorString())};

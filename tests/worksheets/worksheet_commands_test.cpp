@@ -26,7 +26,10 @@ protected:
             ADD_FAILURE() << "pdftotext is not installed (scripts/install-deps.sh test installs poppler-utils)";
         return text.value_or(QString());
     }
-    QStringList printedFiles() const { return QDir(dir.root()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); }
+    QStringList printedFiles() const
+    {
+        return QDir(dir.root()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
 
     TempProgramFolder dir;
     ScriptedPlatform platform;
@@ -73,8 +76,8 @@ TEST_F(WorksheetCommandsTest, FailuresAreReportedNamingTheFile)
     EXPECT_FALSE(worksheets::OpenWorksheetFile(platform, nullptr, *shown));
 
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("Nouns.rtf"))) << platform.messages[0].text.toStdString();
-    EXPECT_TRUE(platform.messages[1].text.contains(QStringLiteral("junk.rtf"))) << platform.messages[1].text.toStdString();
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("Nouns.rtf")));
+    EXPECT_TRUE(platform.messages[1].text.contains(QStringLiteral("junk.rtf")));
     EXPECT_EQ(shown->toPlainText(), QStringLiteral("before"));
 }
 
@@ -195,7 +198,8 @@ TEST_F(WorksheetCommandsTest, PrintsOnlyTheSelectionWhenChosenAndTheAnswerKeyWho
                     QStringLiteral("KEYLINE one\nKEYLINE two"));
     editor.cursor.movePosition(QTextCursor::NextBlock);
     editor.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    platform.nextPrinters = {Answer{pdf(QStringLiteral("sheet.pdf")), true}, Answer{pdf(QStringLiteral("key.pdf")), true}};
+    platform.nextPrinters = {Answer{pdf(QStringLiteral("sheet.pdf")), true},
+                             Answer{pdf(QStringLiteral("key.pdf")), true}};
 
     EXPECT_EQ(worksheets::PrintWorksheet(platform, nullptr, editor.source(true)), worksheets::PrintOutcome::Printed);
     const QString sheet = printedText(QStringLiteral("sheet.pdf"));
@@ -227,7 +231,8 @@ TEST_F(WorksheetCommandsTest, QuickWordOpensTheSameHandOffFileEveryTime)
     const ProgramFolder folder(dir.root());
     worksheets::OpenInWordProcessor(platform, nullptr, folder, *documentWithText(QStringLiteral("first")));
     worksheets::OpenInWordProcessor(platform, nullptr, folder, *documentWithText(QStringLiteral("second")));
-    EXPECT_EQ(platform.openedDocuments, QStringList({dir.path(QStringLiteral(".rtf")), dir.path(QStringLiteral(".rtf"))}));
+    const QString handOff = dir.path(QStringLiteral(".rtf"));
+    EXPECT_EQ(platform.openedDocuments, QStringList({handOff, handOff}));
     EXPECT_TRUE(dir.read(QStringLiteral(".rtf")).contains("second"));
     EXPECT_TRUE(platform.messages.empty());
 

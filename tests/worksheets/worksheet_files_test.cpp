@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("/home/t/Work/Nouns(Answer Key).rtf")},
         KeyNameRow{"WindowsFolderNoExtension", QStringLiteral("C:\\Work\\Nouns"),
                    QStringLiteral("C:\\Work\\N(Answer Key).rtf")},
-        KeyNameRow{"ShortNameKeepsItsFolder", QStringLiteral("/home/t/abc"), QStringLiteral("/home/t/(Answer Key).rtf")},
+        KeyNameRow{"ShortNameKeepsItsFolder", QStringLiteral("/home/t/abc"),
+                   QStringLiteral("/home/t/(Answer Key).rtf")},
         KeyNameRow{"DotInFolderName", QStringLiteral("/home/t.v1/ab"), QStringLiteral("/home/t.v1/(Answer Key).rtf")}),
     ParamName());
 
@@ -61,7 +62,8 @@ TEST_F(WorksheetFilesTest, SavesTheWorksheetAndItsAnswerKeyAndReadsThemBack)
     worksheets::insertPicture(cursor, picture);
     const auto key = documentWithText(QStringLiteral("1. dog"));
 
-    const worksheets::FileResult saved = worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns.rtf")), *worksheet, key.get());
+    const worksheets::FileResult saved =
+        worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns.rtf")), *worksheet, key.get());
     ASSERT_TRUE(saved.ok) << saved.error.toStdString();
     EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral("Nouns(Answer Key).rtf"), QStringLiteral("Nouns.rtf")}));
 
@@ -90,7 +92,8 @@ TEST_F(WorksheetFilesTest, AnInterruptedSaveKeepsTheOldFileWhole)
     dir.write(QStringLiteral("Nouns.rtf"), "{\\rtf1 old}");
     const auto worksheet = documentWithText(QStringLiteral("new content"));
     atomicfile::failNextWriteAfterBytesForTesting(5);
-    const worksheets::FileResult saved = worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns.rtf")), *worksheet, nullptr);
+    const worksheets::FileResult saved =
+        worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns.rtf")), *worksheet, nullptr);
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.error.contains(QStringLiteral("Nouns.rtf"))) << saved.error.toStdString();
     EXPECT_EQ(dir.read(QStringLiteral("Nouns.rtf")), QByteArray("{\\rtf1 old}"));
@@ -102,7 +105,8 @@ TEST_F(WorksheetFilesTest, AWorksheetSavedBeforeAFailingAnswerKeyStaysSaved)
     QDir(dir.root()).mkdir(QStringLiteral("Nouns(Answer Key).rtf"));  // a folder where the key should go
     const auto worksheet = documentWithText(QStringLiteral("sheet"));
     const auto key = documentWithText(QStringLiteral("key"));
-    const worksheets::FileResult saved = worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns.rtf")), *worksheet, key.get());
+    const worksheets::FileResult saved =
+        worksheets::writeWorksheet(dir.path(QStringLiteral("Nouns.rtf")), *worksheet, key.get());
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.error.contains(QStringLiteral("Nouns(Answer Key).rtf"))) << saved.error.toStdString();
     QTextDocument reopened;
@@ -140,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableWorksheetTest,
     ::testing::Values(
         UnreadableRow{"Missing", QStringLiteral("Gone.rtf"), UnreadableRow::Missing, {}},
-        UnreadableRow{"NotRtf", QStringLiteral("Picture.rtf"), UnreadableRow::File, QByteArray("\x89PNG\r\n\x1a\n\0\0junk", 14)},
+        UnreadableRow{"NotRtf", QStringLiteral("Picture.rtf"), UnreadableRow::File,
+                      QByteArray("\x89PNG\r\n\x1a\n\0\0junk", 14)},
         UnreadableRow{"PlainText", QStringLiteral("Notes.rtf"), UnreadableRow::File, "1. The dog barked.\r\n"},
         UnreadableRow{"Empty", QStringLiteral("Empty.rtf"), UnreadableRow::File, {}},
         UnreadableRow{"AFolder", QStringLiteral("Folder.rtf"), UnreadableRow::Folder, {}}),
