@@ -10,6 +10,7 @@
 #include "shell/title_layout.h"
 #include "shell/toolbar.h"
 #include "teacher/choose_class_form.h"
+#include "teacher/password_form.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,11 +65,13 @@ void Title::buildControls()
 
     toolbar_ = makeToolbar(this, TitleToolbarHeight);
     const ProgramFolder& folder = context_.folder;
-    addToolbarButton(toolbar_, folder, TeacherToolboxText, QStringLiteral("Teacher Management Options"), QStringLiteral("tb_teacher.png"));
+    QAction* teacher = addToolbarButton(toolbar_, folder, TeacherToolboxText, QStringLiteral("Teacher Management Options"),
+                                        QStringLiteral("tb_teacher.png"));
     QAction* glossary =
         addToolbarButton(toolbar_, folder, GlossaryText, QStringLiteral("List of Online Grammar Lessons"), QStringLiteral("tb_glossary.png"));
     QAction* about = addToolbarButton(toolbar_, folder, AboutText, QStringLiteral("About Syntavo"), QStringLiteral("tb_about.png"));
     QAction* quit = addToolbarButton(toolbar_, folder, QuitText, QStringLiteral("Exit Syntavo"), QStringLiteral("tb_quit.png"));
+    connect(teacher, &QAction::triggered, this, [this] { showPasswordForm(context_, this); });
     connect(glossary, &QAction::triggered, this, [this] { showGlossary(context_); });
     connect(about, &QAction::triggered, this, &Title::showAbout);
     connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });

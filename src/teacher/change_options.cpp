@@ -3,7 +3,9 @@
 #include "platform/twips.h"
 #include "shell/navigation.h"
 #include "shell/screen_style.h"
+#include "shell/sound_options.h"
 #include "teacher/change_options_layout.h"
+#include "teacher/change_password.h"
 #include "teacher/stu_manage_form.h"
 #include "worksheets/work_sheet_options.h"
 
@@ -18,9 +20,12 @@ constexpr qreal ButtonPoints = 20.25;
 constexpr qreal HeadingPoints = 36;
 constexpr qreal SmallestHeadingPoints = 20;
 
-void place(QWidget* widget, const QRectF& r) { placeTwips(widget, r.x(), r.y(), r.width(), r.height()); }
+void place(QWidget* widget, const QRectF& r)
+{
+    placeTwips(widget, r.x(), r.y(), r.width(), r.height());
+}
 
-}  // namespace
+} // namespace
 
 ChangeOptions::ChangeOptions(AppContext& context) : QWidget(nullptr), context_(context)
 {
@@ -35,7 +40,8 @@ ChangeOptions::ChangeOptions(AppContext& context) : QWidget(nullptr), context_(c
 
 void ChangeOptions::buildControls()
 {
-    image_ = stretchedPicture(this, QStringLiteral("Image1"), context_.folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
+    image_ = stretchedPicture(this, QStringLiteral("Image1"),
+                              context_.folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
 
     heading_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Teacher Management Options"),
                          timesFont(HeadingPoints, true, true));
@@ -84,9 +90,15 @@ void ChangeOptions::openWorksheetChooser()
     close();
 }
 
-void ChangeOptions::openSoundOptions() {}
+void ChangeOptions::openSoundOptions()
+{
+    showSoundOptions(context_, this);
+}
 
-void ChangeOptions::openChangePassword() {}
+void ChangeOptions::openChangePassword()
+{
+    showChangePassword(context_, this);
+}
 
 void ChangeOptions::returnToMainMenu()
 {

@@ -3,7 +3,7 @@
 namespace {
 // The heading stands in the upper part of the screen, well above the column of buttons.
 constexpr double HeadingTopFactor = 0.15;
-}  // namespace
+} // namespace
 
 ChangeOptionsLayout layoutChangeOptions(double width, double height)
 {
@@ -17,8 +17,8 @@ ChangeOptionsLayout layoutChangeOptions(double width, double height)
     const double studentTop = printTop - 1.1 * h;
 
     ChangeOptionsLayout layout;
-    layout.heading = QRectF((width - ChangeOptionsHeadingWidth) / 2, HeadingTopFactor * height, ChangeOptionsHeadingWidth,
-                            ChangeOptionsHeadingHeight);
+    layout.heading = QRectF((width - ChangeOptionsHeadingWidth) / 2, HeadingTopFactor * height,
+                            ChangeOptionsHeadingWidth, ChangeOptionsHeadingHeight);
     layout.studentManagement = QRectF(left, studentTop, w, h);
     layout.printWorksheets = QRectF(left, printTop, w, h);
     layout.soundOptions = QRectF(left, soundTop, w, h);

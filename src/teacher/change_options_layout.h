@@ -3,12 +3,12 @@
 #include <QRectF>
 
 struct ChangeOptionsLayout {
-    QRectF heading;             // Label1, "Teacher Management Options"
-    QRectF studentManagement;   // Command6
-    QRectF printWorksheets;     // Command4
-    QRectF soundOptions;        // Command5
-    QRectF changePassword;      // Command2
-    QRectF done;                // Command1
+    QRectF heading;           // Label1, "Teacher Management Options"
+    QRectF studentManagement; // Command6
+    QRectF printWorksheets;   // Command4
+    QRectF soundOptions;      // Command5
+    QRectF changePassword;    // Command2
+    QRectF done;              // Command1
 };
 
 inline constexpr double ChangeOptionsButtonWidth = 6855;

@@ -1,6 +1,5 @@
-#include "teacher/change_options.h"
-
 #include "support/screen_test.h"
+#include "teacher/change_options.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,12 +17,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
         return menu;
     }
-    static QPushButton* button(QWidget* menu, const char* name) { return child<QPushButton>(menu, QString::fromLatin1(name)); }
+    static QPushButton* button(QWidget* menu, const char* name)
+    {
+        return child<QPushButton>(menu, QString::fromLatin1(name));
+    }
 };
 
 TEST_F(ChangeOptionsTest, ButtonsStandCentredFromStudentManagementDownToDone)
 {
-    ChangeOptions* menu = open();  // 1024 x 768 pixels: W = 15360, H = 11520 twips
+    ChangeOptions* menu = open(); // 1024 x 768 pixels: W = 15360, H = 11520 twips
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Options"));
     EXPECT_TRUE(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
     // left (15360 - 6855) / 2 = 4252.5; Print Worksheets at 0.4 H = 4608, the others 1.1 x 705 apart,
@@ -52,9 +54,9 @@ TEST_F(ChangeOptionsTest, DoneOpensANewMainMenuAndClosesTheMenu)
     dir.writeSettings(QStringLiteral("Sound Off"));
     ChangeOptions* menu = open();
     QTest::mouseClick(button(menu, "Command1"), Qt::LeftButton);
-    QTRY_VERIFY(windows(QStringLiteral("ChangeOptions")).isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows(QStringLiteral("ChangeOptions")).isEmpty(); }));
     EXPECT_NE(window(QStringLiteral("Title")), nullptr);
-    EXPECT_FALSE(state.SoundEnabled);  // the new main menu read the sound setting
+    EXPECT_FALSE(state.SoundEnabled); // the new main menu read the sound setting
 }
 
-}  // namespace
+} // namespace
