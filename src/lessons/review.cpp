@@ -58,16 +58,16 @@ Lesson loadLesson(const AppContext& context, QString& error)
     if (!load.ok())
         error = load.error;
     else if (load.lesson.size() == 0)
-        error = QStringLiteral("The lesson \"%1\" of \"%2\" has no sentences to review.").arg(state.LessonName, state.TopicName);
+        error = QStringLiteral("The lesson \"%1\" of \"%2\" has no sentences to review.")
+                    .arg(state.LessonName, state.TopicName);
     return std::move(load.lesson);
 }
 
-}  // namespace
+} // namespace
 
 Review::Review(AppContext& context)
-    : context_(context),
-      exercise_(context.state, loadLesson(context, loadError_),
-                {TranslationTable::of(context.folder), RandomSource::program()})
+    : context_(context), exercise_(context.state, loadLesson(context, loadError_),
+                                   {TranslationTable::of(context.folder), RandomSource::program()})
 {
     setUpMainWindow(this, QStringLiteral("Review"), QStringLiteral("Grammar Review"), Brown);
     const twips::Size screen = context_.platform.screenSize();
@@ -83,21 +83,25 @@ Review::Review(AppContext& context)
 void Review::buildControls(double W, double H)
 {
     const ProgramFolder& folder = context_.folder;
-    QLabel* background = stretchedPicture(this, QStringLiteral("Image1"), folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
+    QLabel* background =
+        stretchedPicture(this, QStringLiteral("Image1"), folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
     placeTwips(background, 0, 840, W + 200, H - 800);
 
     QToolBar* toolbar = makeToolbar(this, ToolbarHeight);
     toolbar->setGeometry(0, 0, twips::toPixels(W), twips::toPixels(ToolbarHeight));
     QAction* home = addToolbarButton(toolbar, folder, QStringLiteral("Back to Main Screen"), QStringLiteral("Go Back"),
                                      QStringLiteral("tb_back.png"));
-    QAction* glossary = addToolbarButton(toolbar, folder, GlossaryText, QStringLiteral("View List of Glossary Lesson Topics"),
-                                         QStringLiteral("tb_glossary.png"));
-    QAction* quit = addToolbarButton(toolbar, folder, QuitText, QStringLiteral("Exit Program"), QStringLiteral("tb_quit.png"));
+    QAction* glossary =
+        addToolbarButton(toolbar, folder, GlossaryText, QStringLiteral("View List of Glossary Lesson Topics"),
+                         QStringLiteral("tb_glossary.png"));
+    QAction* quit =
+        addToolbarButton(toolbar, folder, QuitText, QStringLiteral("Exit Program"), QStringLiteral("tb_quit.png"));
     connect(home, &QAction::triggered, this, &Review::backToMainMenu);
     connect(glossary, &QAction::triggered, this, [this] { showGlossary(context_); });
     connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });
 
-    directionLabel_ = boxedLabel(this, QStringLiteral("DirectionLabel"), 15.75, QColor(0, 0, 255), QColor(255, 255, 128));
+    directionLabel_ =
+        boxedLabel(this, QStringLiteral("DirectionLabel"), 15.75, QColor(0, 0, 255), QColor(255, 255, 128));
     directionLabel_->setWordWrap(true);
     placeTwips(directionLabel_, (W - DirectionWidth) / 2, DirectionTop, DirectionWidth, DirectionHeight);
 
@@ -140,7 +144,8 @@ void Review::buildControls(double W, double H)
     connect(next, &QPushButton::clicked, this, &Review::next);
 
     leftLabel_ = boxedLabel(this, QStringLiteral("LeftLabel"), 12, QColor(128, 255, 128), QColor(255, 0, 0));
-    placeTwips(leftLabel_, (W - SmallLabelWidth) / 2, moveTop - 2 * SmallLabelHeight, SmallLabelWidth, SmallLabelHeight);
+    placeTwips(leftLabel_, (W - SmallLabelWidth) / 2, moveTop - 2 * SmallLabelHeight, SmallLabelWidth,
+               SmallLabelHeight);
 
     flashTimer_ = new QTimer(this);
     flashTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -274,7 +279,10 @@ void Review::chooseAnswer(int button)
     showAnswerBox();
 }
 
-void Review::startFlash() { flashTimer_->start(AnswerBox::FlashIntervalMs); }
+void Review::startFlash()
+{
+    flashTimer_->start(AnswerBox::FlashIntervalMs);
+}
 
 void Review::flashTick()
 {

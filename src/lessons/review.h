@@ -7,6 +7,7 @@
 #include "shell/app_context.h"
 
 #include <QWidget>
+
 #include <array>
 
 class QFrame;

@@ -6,8 +6,8 @@
 
 namespace {
 constexpr qreal MarkPoints = 14;
-constexpr qreal QuoteMarkPoints = 8;  // the double quote is drawn smaller
-}  // namespace
+constexpr qreal QuoteMarkPoints = 8; // the double quote is drawn smaller
+} // namespace
 
 QString SentenceCountText(int number, int total)
 {
@@ -47,7 +47,10 @@ ReviewExercise::ReviewExercise(ProgramState& state, Lesson lesson, const Sentenc
         showSentence();
 }
 
-QString ReviewExercise::sentenceCountText() const { return SentenceCountText(state_.SentenceNumber, sentenceCount()); }
+QString ReviewExercise::sentenceCountText() const
+{
+    return SentenceCountText(state_.SentenceNumber, sentenceCount());
+}
 
 bool ReviewExercise::isWordFinding() const
 {
@@ -110,7 +113,10 @@ bool ReviewExercise::tokenReacts(qsizetype index) const
     return !state_.PunctuationMode || IsBlankSlot(tokens_.at(index));
 }
 
-QString ReviewExercise::remainingText() const { return QStringLiteral("Remaining: ") + QString::number(remaining_); }
+QString ReviewExercise::remainingText() const
+{
+    return QStringLiteral("Remaining: ") + QString::number(remaining_);
+}
 
 ReviewExercise::TokenClick ReviewExercise::clickToken(qsizetype index)
 {

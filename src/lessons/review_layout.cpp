@@ -9,7 +9,8 @@ ChoiceLefts fourChoiceLefts(double windowWidth, double buttonWidth)
     return lefts;
 }
 
-ChoiceLefts arrangeChoices(qsizetype choiceCount, double windowWidth, double buttonWidth, const ChoiceLefts& fourChoices)
+ChoiceLefts arrangeChoices(qsizetype choiceCount, double windowWidth, double buttonWidth,
+                           const ChoiceLefts& fourChoices)
 {
     ChoiceLefts lefts = fourChoices;
     if (choiceCount == 2) {

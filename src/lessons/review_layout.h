@@ -12,4 +12,5 @@ ChoiceLefts fourChoiceLefts(double windowWidth, double buttonWidth);
 
 // The places for `choiceCount` choices: two or three spread out, four at `fourChoiceLefts`, any
 // other number leaves the buttons where those places put them.
-ChoiceLefts arrangeChoices(qsizetype choiceCount, double windowWidth, double buttonWidth, const ChoiceLefts& fourChoices);
+ChoiceLefts arrangeChoices(qsizetype choiceCount, double windowWidth, double buttonWidth,
+                           const ChoiceLefts& fourChoices);

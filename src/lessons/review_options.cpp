@@ -28,7 +28,7 @@ constexpr double ListLeft = 600;
 constexpr double HeadingTop = 2040;
 constexpr double HeadingHeight = 555;
 constexpr double ListTop = 2700;
-constexpr double ListGap = 300;  // between a list and the buttons below it
+constexpr double ListGap = 300; // between a list and the buttons below it
 
 const QColor Brown(128, 64, 0);
 const QColor ListText(0, 0, 192);
@@ -45,7 +45,7 @@ QListWidget* makeList(QWidget* parent, const QString& name, qreal points, const 
     return list;
 }
 
-}  // namespace
+} // namespace
 
 ReviewOptions::ReviewOptions(AppContext& context) : context_(context)
 {
@@ -62,20 +62,25 @@ ReviewOptions::ReviewOptions(AppContext& context) : context_(context)
 void ReviewOptions::buildControls(double W, double H)
 {
     const ProgramFolder& folder = context_.folder;
-    QLabel* background = stretchedPicture(this, QStringLiteral("Image1"), folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
+    QLabel* background =
+        stretchedPicture(this, QStringLiteral("Image1"), folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
     placeTwips(background, 0, ImageTop, W, H - 800);
 
     QToolBar* toolbar = makeToolbar(this, ToolbarHeight);
     toolbar->setGeometry(0, 0, twips::toPixels(W), twips::toPixels(ToolbarHeight));
-    QAction* glossary = addToolbarButton(toolbar, folder, GlossaryText, QStringLiteral("List of Online Grammar Lessons"),
-                                         QStringLiteral("tb_glossary.png"));
-    QAction* about = addToolbarButton(toolbar, folder, AboutText, QStringLiteral("About Syntavo"), QStringLiteral("tb_about.png"));
-    QAction* quit = addToolbarButton(toolbar, folder, QuitText, QStringLiteral("Exit Syntavo"), QStringLiteral("tb_quit.png"));
+    QAction* glossary =
+        addToolbarButton(toolbar, folder, GlossaryText, QStringLiteral("List of Online Grammar Lessons"),
+                         QStringLiteral("tb_glossary.png"));
+    QAction* about =
+        addToolbarButton(toolbar, folder, AboutText, QStringLiteral("About Syntavo"), QStringLiteral("tb_about.png"));
+    QAction* quit =
+        addToolbarButton(toolbar, folder, QuitText, QStringLiteral("Exit Syntavo"), QStringLiteral("tb_quit.png"));
     connect(glossary, &QAction::triggered, this, [this] { showGlossary(context_); });
     connect(about, &QAction::triggered, this, [this] { (new AboutForm(context_, this))->show(); });
     connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });
 
-    title_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("What would you like to review?"), timesFont(27.75));
+    title_ =
+        makeLabel(this, QStringLiteral("Label1"), QStringLiteral("What would you like to review?"), timesFont(27.75));
     title_->setAlignment(Qt::AlignCenter);
     setTextColour(title_, QColor(0, 255, 0));
     placeTwips(title_, 0, TitleTop, W, TitleHeight);
@@ -101,7 +106,8 @@ void ReviewOptions::buildControls(double W, double H)
 
     const double cancelLeft = (W - 3.3 * ButtonWidth) / 2;
     const double confirmLeft = cancelLeft + 2.3 * ButtonWidth;
-    QPushButton* cancelButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Cancel"), timesFont(26.25));
+    QPushButton* cancelButton =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("Cancel"), timesFont(26.25));
     placeTwips(cancelButton, cancelLeft, buttonTop, ButtonWidth, ButtonHeight);
     connect(cancelButton, &QPushButton::clicked, this, &ReviewOptions::cancel);
     ok_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"), timesFont(26.25));
@@ -117,7 +123,8 @@ void ReviewOptions::chooseTopic()
 {
     const QListWidgetItem* topic = topicList_->currentItem();
     if (!topic) {
-        context_.platform.messageBox(QStringLiteral("There are no topics to review."), MessageButtons::Ok, ProgramName, this);
+        context_.platform.messageBox(QStringLiteral("There are no topics to review."), MessageButtons::Ok, ProgramName,
+                                     this);
         return;
     }
     const QStringList lessons = ListLessons(context_.folder, topic->text());
@@ -161,8 +168,8 @@ void ReviewOptions::beginReview()
     }
     const QString prompt =
         QStringLiteral("Would you like to review ") + state.TopicName + QStringLiteral(" before doing the exercises?");
-    const bool lessonText =
-        context_.platform.messageBox(prompt, MessageButtons::YesNo, QStringLiteral("Review?"), this) == MessageAnswer::Yes;
+    const bool lessonText = context_.platform.messageBox(prompt, MessageButtons::YesNo, QStringLiteral("Review?"),
+                                                         this) == MessageAnswer::Yes;
     review->showMaximized();
     if (lessonText)
         showLessonText(context_, state.DirectionsFile);

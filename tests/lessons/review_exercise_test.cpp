@@ -1,16 +1,17 @@
 #include "lessons/review_exercise.h"
-
 #include "lessons/review_layout.h"
 #include "lessons/token_layout.h"
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace {
 
-QString name(const QColor& colour) { return colour.name(); }
+QString name(const QColor& colour)
+{
+    return colour.name();
+}
 
 // A lesson reviewed the way the review screen does it, without the screen.
 class ReviewExerciseTest : public ::testing::Test {
@@ -143,7 +144,8 @@ TEST_P(ReviewPunctuationTest, OnlyBlankSlotsReactAndARightSlotShowsItsMarkOnce)
 
 INSTANTIATE_TEST_SUITE_P(Marks, ReviewPunctuationTest,
                          ::testing::Values(SlotCase{"Comma", "Wait@ @I*am*coming@ @", "*, x , x x x !", 1, ",", 14},
-                                           SlotCase{"QuoteIsSmaller", "He*said@ @Hi@ @", "*\" x x \" x \"", 4, "\"", 8}),
+                                           SlotCase{"QuoteIsSmaller", "He*said@ @Hi@ @", "*\" x x \" x \"", 4, "\"",
+                                                    8}),
                          ParamName());
 
 TEST_F(ReviewExerciseTest, WrongBlankSlotInPunctuationMode)
@@ -224,7 +226,8 @@ TEST_P(AnswerBoxFlashTest, SixTicksAlternateYellowAndPlainThenStop)
 
 INSTANTIATE_TEST_SUITE_P(Starts, AnswerBoxFlashTest,
                          ::testing::Values(FlashCase{"FromPlain", AnswerBox::Plain, AnswerBox::Flash, AnswerBox::Plain},
-                                           FlashCase{"FromCorrect", AnswerBox::Right, AnswerBox::Plain, AnswerBox::Flash}),
+                                           FlashCase{"FromCorrect", AnswerBox::Right, AnswerBox::Plain,
+                                                     AnswerBox::Flash}),
                          ParamName());
 
 TEST(AnswerBoxTest, AWrongAnswerDuringTheFlashStartsItAfresh)
@@ -277,4 +280,4 @@ TEST(TokenLayoutTest, ReviewRowsLeaveTenTwipsAfterEveryLabel)
     EXPECT_EQ(places[13], QPointF(places[0].x() + 122, 675));
 }
 
-}  // namespace
+} // namespace

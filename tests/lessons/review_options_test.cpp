@@ -1,6 +1,5 @@
 // The review chooser from the main menu's "Grammar Review" to the review, and back by Cancel.
 #include "lessons/review_options.h"
-
 #include "shell/navigation.h"
 #include "shell/title.h"
 #include "support/param_name.h"
@@ -104,7 +103,8 @@ TEST_P(ReviewOptionsBeginTest, LastLessonTakesItsReviewDirectionsAndOpensTheRevi
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].caption, QStringLiteral("Review?"));
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Would you like to review Sorting before doing the exercises?"));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Would you like to review Sorting before doing the exercises?"));
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(state.LessonName, QStringLiteral("c"));
     EXPECT_EQ(state.DirectionsFile, QStringLiteral("Sorting"));
@@ -144,7 +144,8 @@ TEST_F(ReviewOptionsTest, TopicWithoutLessonsIsToldAndTheTopicStepStays)
     list("TopicList")->setCurrentRow(2);
     click(button("Command2"));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("There are no lessons in \"No Lessons\" yet. Please choose another topic."));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("There are no lessons in \"No Lessons\" yet. Please choose another topic."));
     EXPECT_TRUE(list("TopicList")->isVisible());
     EXPECT_TRUE(button("Command2")->isVisible());
     EXPECT_EQ(state.TopicName, QString());
@@ -173,4 +174,4 @@ TEST_F(ReviewOptionsTest, LessonWithoutSentencesEndsOnTheMainMenuWithoutTheQuest
     EXPECT_EQ(window(QStringLiteral("Review")), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,6 @@
 // The grammar review screen driven as a student would: clicks on tokens and answer buttons, the
 // moves between sentences, and the way back to the main menu.
 #include "lessons/review.h"
-
 #include "lessons/token_label.h"
 #include "support/param_name.h"
 #include "support/screen_test.h"
@@ -55,7 +54,10 @@ protected:
     TokenLabel* token(int i) const { return child<TokenLabel>(review, QStringLiteral("WordLabel_%1").arg(i)); }
     QString text(const char* name) const { return child<QLabel>(review, QString::fromLatin1(name))->text(); }
     QString answerText() const { return text("AnswerBox"); }
-    QString answerColour() const { return child<QLabel>(review, QStringLiteral("AnswerBox"))->palette().color(QPalette::Window).name(); }
+    QString answerColour() const
+    {
+        return child<QLabel>(review, QStringLiteral("AnswerBox"))->palette().color(QPalette::Window).name();
+    }
     static QString colour(const QWidget* w) { return w->palette().color(QPalette::Window).name(); }
     QStringList tokenColours() const
     {
@@ -87,7 +89,7 @@ TEST_F(ReviewTest, OpensOnTheFirstSentenceWithTheSentenceCount)
 TEST_F(ReviewTest, FindSentenceCountsDownAndARepeatedRightClickOnlyBeeps)
 {
     ASSERT_NE(open(), nullptr);
-    click(token(2));  // dog
+    click(token(2)); // dog
     EXPECT_EQ(answerText(), QStringLiteral("Correct!"));
     EXPECT_EQ(answerColour(), QColor(192, 255, 255).name());
     EXPECT_EQ(text("Label1"), QStringLiteral("Remaining: 2"));
@@ -97,8 +99,8 @@ TEST_F(ReviewTest, FindSentenceCountsDownAndARepeatedRightClickOnlyBeeps)
     EXPECT_EQ(platform.beeps, 2) << "every right click beeps";
     EXPECT_EQ(text("Label1"), QStringLiteral("Remaining: 2"));
 
-    click(token(7));   // cat
-    click(token(12));  // bird, on the second row
+    click(token(7));  // cat
+    click(token(12)); // bird, on the second row
     EXPECT_EQ(text("Label1"), QStringLiteral("Remaining: 0"));
     EXPECT_TRUE(child<QLabel>(review, QStringLiteral("Label1"))->isVisible());
     for (int i : {2, 7, 12})
@@ -110,7 +112,7 @@ TEST_F(ReviewTest, WrongClickClearsEveryColourAndFlashesSixTimes)
     ASSERT_NE(open(), nullptr);
     click(token(12));
     ASSERT_EQ(colour(token(12)), Clicked);
-    click(token(0));  // The: an article
+    click(token(0)); // The: an article
     EXPECT_EQ(answerText(), QStringLiteral("Wrong. Try again."));
     EXPECT_EQ(tokenColours(), QStringList(24, Plain)) << "labels 12 to 23 included";
     EXPECT_EQ(text("Label1"), QStringLiteral("Remaining: 2"));
@@ -145,7 +147,7 @@ TEST_F(ReviewTest, ExploreClickShowsTheNameOfTheTokensCode)
     click(token(2));
     EXPECT_EQ(answerText(), QStringLiteral("Adverb"));
     EXPECT_EQ(colour(token(0)), Plain) << "each explore click clears the colours first";
-    click(token(3));  // "." has no code in the line
+    click(token(3)); // "." has no code in the line
     EXPECT_EQ(answerText(), QString());
     EXPECT_EQ(platform.beeps, 0);
     EXPECT_FALSE(timer()->isActive()) << "nothing is judged";
@@ -193,12 +195,11 @@ TEST_P(ReviewChoicePlacesTest, ChoicesStandInOrderCentredAcrossTheWindow)
     EXPECT_LE(std::abs(leftMargin - rightMargin), 2) << "centred";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, ReviewChoicePlacesTest,
-    ::testing::Values(ChoicePlacesCase{"Two", 3, {"a noun", "a verb"}},
-                      ChoicePlacesCase{"Three", 4, {"a statement", "a question", "a command"}},
-                      ChoicePlacesCase{"Four", 5, {"noun", "verb", "adverb", "adjective"}}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Counts, ReviewChoicePlacesTest,
+                         ::testing::Values(ChoicePlacesCase{"Two", 3, {"a noun", "a verb"}},
+                                           ChoicePlacesCase{"Three", 4, {"a statement", "a question", "a command"}},
+                                           ChoicePlacesCase{"Four", 5, {"noun", "verb", "adverb", "adjective"}}),
+                         ParamName());
 
 TEST_F(ReviewTest, ChoiceForAWordHighlightsItAndTheNextSentencePutsTheButtonsBack)
 {
@@ -220,7 +221,7 @@ TEST_F(ReviewTest, PunctuationModeReactsOnlyToBlankSlots)
     ASSERT_TRUE(state.PunctuationMode);
     for (int i = 1; i < 6; ++i)
         EXPECT_EQ(token(i)->y(), token(0)->y()) << "one row: " << i;
-    click(token(0));  // Wait
+    click(token(0)); // Wait
     EXPECT_EQ(answerText(), QString());
     EXPECT_EQ(colour(token(0)), Plain);
 
@@ -229,7 +230,7 @@ TEST_F(ReviewTest, PunctuationModeReactsOnlyToBlankSlots)
     EXPECT_EQ(token(1)->text(), QStringLiteral(","));
     EXPECT_EQ(token(1)->font().pointSizeF(), 14);
 
-    click(token(5));  // the slot for "!"
+    click(token(5)); // the slot for "!"
     EXPECT_EQ(answerText(), QStringLiteral("Wrong. Try again."));
 
     goTo(7);
@@ -256,7 +257,7 @@ TEST_F(ReviewTest, NextOnTheLastSentenceAsksWhetherToLeave)
 {
     ASSERT_NE(open(), nullptr);
     goTo(12);
-    click(token(1));  // jump
+    click(token(1)); // jump
     const int beeps = platform.beeps;
     platform.nextAnswers = {MessageAnswer::No};
     click(button("Command3"));
@@ -296,9 +297,10 @@ TEST_F(ReviewTest, LessonWithoutSentencesIsToldAndLeadsBackToTheMainMenu)
 {
     EXPECT_EQ(open("Blank Lesson", "Nothing"), nullptr);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("The lesson \"Nothing\" of \"Blank Lesson\" has no sentences to review."));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("The lesson \"Nothing\" of \"Blank Lesson\" has no sentences to review."));
     EXPECT_NE(window(QStringLiteral("Title")), nullptr);
     EXPECT_EQ(window(QStringLiteral("Review")), nullptr);
 }
 
-}  // namespace
+} // namespace

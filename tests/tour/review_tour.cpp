@@ -34,7 +34,10 @@ void choose(QWidget* chooser, const char* listName, const QString& entry)
     list->setCurrentItem(found.first());
 }
 
-QWidget* token(QWidget* review, int i) { return review->findChild<QWidget*>(QStringLiteral("WordLabel_%1").arg(i)); }
+QWidget* token(QWidget* review, int i)
+{
+    return review->findChild<QWidget*>(QStringLiteral("WordLabel_%1").arg(i));
+}
 
 // Waits for the answer box's flash to end, so that the picture shows where it settles.
 void waitForTheFlash(QWidget* review)
@@ -81,7 +84,8 @@ private:
                     return;
                 }
             }
-        } else if ((state_.ExerciseKind == ExerciseKind::ChooseAnswer || state_.ExerciseKind == ExerciseKind::ChooseForWord) &&
+        } else if ((state_.ExerciseKind == ExerciseKind::ChooseAnswer ||
+                    state_.ExerciseKind == ExerciseKind::ChooseForWord) &&
                    !taken_.contains("choice")) {
             const int wrong = state_.CorrectChoice == 1 ? 1 : 0;
             click(review->findChild<QPushButton*>(QStringLiteral("AnswerButton_%1").arg(wrong)));
@@ -101,7 +105,7 @@ private:
     QStringList taken_;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -121,7 +125,7 @@ int main(int argc, char** argv)
     showMainMenu(context);
     for (int arg = 3; arg + 1 < argc && !reviewTour.done(); arg += 2) {
         QWidget* title = waitFor("Title");
-        click(title->findChild<QPushButton*>(QStringLiteral("Command4")));  // Grammar Review
+        click(title->findChild<QPushButton*>(QStringLiteral("Command4"))); // Grammar Review
         QWidget* chooser = waitFor("ReviewOptions");
         choose(chooser, "TopicList", QString::fromLocal8Bit(argv[arg]));
         click(chooser->findChild<QPushButton*>(QStringLiteral("Command2")));
@@ -129,7 +133,7 @@ int main(int argc, char** argv)
         platform.nextAnswers = {MessageAnswer::No};
         click(chooser->findChild<QPushButton*>(QStringLiteral("StartButton")));
         QWidget* review = waitFor("Review");
-        platform.nextAnswers = {MessageAnswer::No};  // stay when the last sentence asks to leave
+        platform.nextAnswers = {MessageAnswer::No}; // stay when the last sentence asks to leave
         reviewTour.walk(review);
         review->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().at(0)->trigger();
         QTest::qWait(200);

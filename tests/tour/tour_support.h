@@ -38,11 +38,12 @@ public:
     void shot(const char* name) const
     {
         QTest::qWait(400);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(out_ + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(out_ + QLatin1Char('/') + QLatin1String(name) +
+                                                             QStringLiteral(".png"));
     }
 
 private:
     QString out_;
 };
 
-}  // namespace tour
+} // namespace tour
