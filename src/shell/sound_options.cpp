@@ -55,7 +55,8 @@ void SoundOptions::buildControls()
     placeTwips(soundOff_, 240, 1200, 300, 300);
     soundOn_->setChecked(true);
 
-    const QFont labelFont = timesFont(11.25);
+    QFont labelFont = timesFont(11.25);
+    labelFont.setUnderline(false);  // not the frame's underline
     onLabel_ = makeLabel(frame, QStringLiteral("Label1"),
                          QStringLiteral("Sound is  ON  by default. (Best for stand-alone computers)"), labelFont);
     offLabel_ = makeLabel(frame, QStringLiteral("Label2"),

@@ -33,7 +33,11 @@ ChangeOptions::ChangeOptions(AppContext& context) : QWidget(nullptr), context_(c
     setObjectName(QStringLiteral("ChangeOptions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
-    setBackgroundColour(this, Blue);
+    // Only the window's own colour: the buttons keep the usual button colour.
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Blue);
+    setPalette(pal);
     buildControls();
     placeControls();
 }
