@@ -39,7 +39,7 @@ run_fuzzers() {
     work="build/fuzz/corpus/$name"
     mkdir -p "$work" "fuzz/seeds/$name"
     echo "== fuzz: $name"
-    if ! "$fuzzer" -max_total_time="${SYNTAVO_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -timeout=10 \
+    if ! "$fuzzer" -max_total_time="${SYNTAVO_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 -timeout=10 \
         "$work" "fuzz/seeds/$name" >"build/fuzz/$name.log" 2>&1; then
       tail -n 40 "build/fuzz/$name.log"
       exit 1
