@@ -51,6 +51,10 @@ described=$(zcat "$prefix/share/man/man1/syntavo-tool.1.gz" \
   || fail "syntavo-tool's commands ($(echo $listed)) differ from those its manual page describes ($(echo $described))"
 
 echo "== installed content"
+[ -f "$content/stvdata.new" ] || fail "the installed content lacks the shipped settings file stvdata.new"
+for written in stvdata.dat students; do
+  [ ! -e "$content/$written" ] || fail "the installed content holds $written, which a program run writes"
+done
 "$prefix/bin/syntavo-tool" check "$content" >"$work/check.log" || { cat "$work/check.log"; fail "syntavo-tool check"; }
 
 # start_program HOME [ARGS...]: starts the installed program offscreen with HOME as its home.
