@@ -53,6 +53,19 @@ void BM_SignInLastStudentOfForty(benchmark::State& state)
 }
 BENCHMARK(BM_SignInLastStudentOfForty)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One key checked against a password that is not its own: the cost every key of the class adds.
+void BM_OneKeyCheck(benchmark::State& state)
+{
+    const QString key = MakeRecordKey(QStringLiteral("pupil"));
+    for (auto _ : state) {
+        if (KeyMatches(key, QStringLiteral("another"))) {
+            state.SkipWithError("a wrong password matched");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OneKeyCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();
