@@ -1,5 +1,6 @@
 #include "platform/text_codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace textcodec {
@@ -117,7 +118,19 @@ QString decode(const QByteArray& bytes)
 
 QByteArray encode(const QString& text)
 {
-    return fitsWindows1252(text) ? encodeWindows1252(text) : text.toUtf8();
+    if (fitsWindows1252(text)) {
+        QByteArray bytes = encodeWindows1252(text);
+        // Windows-1252 bytes that also form UTF-8 (such as "Õ“", bytes D5 93) would read back as
+        // other characters; only UTF-8 reads such a text back as it was.
+        const bool plainAscii =
+            std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+        if (plainAscii || !isValidUtf8(bytes))
+            return bytes;
+    }
+    QByteArray utf8 = text.toUtf8();
+    if (text.startsWith(QChar(0xFEFF)))
+        utf8.prepend("\xEF\xBB\xBF");  // decode() drops one leading byte-order mark: keep the text's own
+    return utf8;
 }
 
 }  // namespace textcodec

@@ -15,7 +15,8 @@ QByteArray encodeWindows1252(const QString& text);
 
 // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped), else Windows-1252.
 QString decode(const QByteArray& bytes);
-// Windows-1252 when every character fits, else UTF-8.
+// Windows-1252 when every character fits, else UTF-8; always bytes that decode() reads back as
+// the same text.
 QByteArray encode(const QString& text);
 
 }  // namespace textcodec

@@ -27,6 +27,12 @@ QPointF fallbackPlace(int chest)
             (chest / Columns) * CellHeight + (CellHeight - ChestHeightTwips) / 2};
 }
 
+bool onTheMap(const QPointF& place)
+{
+    return place.x() >= 0 && place.x() + ChestWidthTwips <= MapWidthTwips && place.y() >= 0 &&
+           place.y() + ChestHeightTwips <= MapHeightTwips;
+}
+
 }  // namespace
 
 std::optional<QPointF> ParseChestCoordinates(const QString& line)
@@ -46,8 +52,10 @@ QList<QPointF> PlaceChests(const QStringList& coordinateLines, qsizetype sentenc
     QList<QPointF> places;
     places.reserve(chests);
     for (int k = 0; k < chests; ++k) {
-        const std::optional<QPointF> place =
+        std::optional<QPointF> place =
             k < coordinateLines.size() ? ParseChestCoordinates(coordinateLines.at(k)) : std::nullopt;
+        if (place && !onTheMap(*place))
+            place.reset();  // a chest off the map could never be clicked, and the quest never end
         places.append(place.value_or(fallbackPlace(k)));
     }
     return places;

@@ -16,6 +16,7 @@ inline constexpr double ChestHeightTwips = 375;
 // The offsets of one coordinates line; nothing when either number cannot be read.
 std::optional<QPointF> ParseChestCoordinates(const QString& line);
 
-// The place of every chest, relative to the map's top left corner. A chest whose line is missing
-// or malformed still gets a place of its own on the map, so that the quest can be played to the end.
+// The place of every chest, relative to the map's top left corner. A chest whose line is missing,
+// malformed or puts it (partly) off the map still gets a place of its own on the map, so that the
+// quest can be played to the end.
 QList<QPointF> PlaceChests(const QStringList& coordinateLines, qsizetype sentenceCount);

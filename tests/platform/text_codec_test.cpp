@@ -56,4 +56,27 @@ TEST(EncodeTest, EveryWindows1252CharacterRoundTrips)
     EXPECT_EQ(textcodec::encodeWindows1252(text), all);
 }
 
+// Whatever is written must read back as the same text, even when its Windows-1252 bytes happen to
+// be valid UTF-8 or the text begins with a byte-order mark.
+struct RoundTripCase {
+    std::string name;
+    QString text;
+};
+
+class EncodeRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(EncodeRoundTripTest, DecodeReadsBackWhatEncodeWrote)
+{
+    EXPECT_EQ(textcodec::decode(textcodec::encode(GetParam().text)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EncodeRoundTripTest,
+    ::testing::Values(RoundTripCase{"Windows1252BytesThatFormUtf8", QStringLiteral(u"Zo + Da\u00d5\u201c")},
+                      RoundTripCase{"LooksLikeUtf8ReadAsWindows1252", QStringLiteral(u"Jos\u00c3\u00a9")},
+                      RoundTripCase{"Windows1252ByteOrderMarkLookalike", QStringLiteral(u"\u00ef\u00bb\u00bfAnn")},
+                      RoundTripCase{"LeadingByteOrderMark", QStringLiteral(u"\ufeffAnn \u0141")},
+                      RoundTripCase{"PlainAscii", QStringLiteral("Ann Lee")}),
+    ParamName());
+
 }  // namespace

@@ -59,9 +59,11 @@ TEST(PlaceChestsTest, OneChestPerSentenceUpToTwenty)
     EXPECT_TRUE(PlaceChests(lines, 0).isEmpty());
 }
 
-TEST(PlaceChestsTest, MissingOrMalformedLinesStillPlaceEveryChestOnTheMapApart)
+TEST(PlaceChestsTest, MissingMalformedOrOffTheMapLinesStillPlaceEveryChestOnTheMapApart)
 {
-    const QList<QPointF> places = PlaceChests({QStringLiteral("1200 2100"), QStringLiteral("oops")}, 20);
+    const QList<QPointF> places = PlaceChests({QStringLiteral("1200 2100"), QStringLiteral("oops"), QStringLiteral("17000"),
+                                               QStringLiteral("-900 100"), QStringLiteral("8500 100"), QStringLiteral("9e99 100")},
+                                              20);
     ASSERT_EQ(places.size(), 20);
     EXPECT_EQ(places[0], QPointF(1200, 2100));
     for (int a = 1; a < places.size(); ++a) {
