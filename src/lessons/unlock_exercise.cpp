@@ -78,6 +78,25 @@ bool UnlockExercise::chooseAnswer(int button)
     return true;
 }
 
+bool UnlockExercise::canBeAnswered() const
+{
+    if (isChoice())
+        return state_.CorrectChoice >= 1 && state_.CorrectChoice <= choices_.choices.size();
+    if (!isWordFinding())
+        return false;
+    for (qsizetype i = 0; i < tokens_.size(); ++i) {
+        if (tokenReacts(i))
+            return true;
+    }
+    return false;
+}
+
+void UnlockExercise::openEmpty()
+{
+    wrongAnswerGiven_ = true;
+    finish();
+}
+
 void UnlockExercise::finish()
 {
     ended_ = true;

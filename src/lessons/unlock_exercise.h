@@ -45,6 +45,12 @@ public:
     // A click on answer button `button` (0-based); false when it was the wrong one.
     bool chooseAnswer(int button);
 
+    // Whether any answer can open the chest: a sentence whose answer line is missing or damaged may
+    // leave nothing to click or no right choice, and its chest could then never leave the map.
+    bool canBeAnswered() const;
+    // Ends such a sentence at once with an empty chest, so that the quest can still end.
+    void openEmpty();
+
 private:
     void finish();
 

@@ -64,6 +64,10 @@ UnlockForm::UnlockForm(AppContext& context, std::function<void(bool)> onClose)
     buildControls();
     showSentence();
     directions_->setText(context_.state.DirectionsText);
+    if (!exercise_.canBeAnswered()) {
+        exercise_.openEmpty();
+        showEnd();
+    }
 }
 
 QPointF UnlockForm::placeOnScreen(const twips::Size& screen)

@@ -141,4 +141,37 @@ TEST(TokenLayoutTest, PunctuationRowCountsTenTwipsAfterEveryLabel)
     EXPECT_EQ(places[2].x(), places[1].x() + 70);
 }
 
+// A damaged answer line can leave a sentence that no answer opens; such a chest opens empty at once
+// instead of staying on the map for ever.
+struct AnswerableCase {
+    std::string name;
+    const char* sentence;
+    const char* answer;
+    bool answerable;
+};
+
+class AnswerableTest : public UnlockExerciseTest, public ::testing::WithParamInterface<AnswerableCase> {};
+
+TEST_P(AnswerableTest, OnlyASentenceThatSomeAnswerOpensIsAnswerable)
+{
+    UnlockExercise& e = open(GetParam().sentence, GetParam().answer);
+    EXPECT_EQ(e.canBeAnswered(), GetParam().answerable);
+    e.openEmpty();
+    EXPECT_TRUE(e.ended());
+    EXPECT_FALSE(e.treasureWon());
+    EXPECT_EQ(state.TreasureTotal, 30000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AnswerableTest,
+    ::testing::Values(AnswerableCase{"WordsToFind", "Dogs*bark@.", "*V N V x", true},
+                      AnswerableCase{"NoTokenBearsTheCode", "Dogs*bark@.", "*A N V x", true},
+                      AnswerableCase{"RightChoiceInRange", "Dogs*bark@.", "+2[yes][no]", true},
+                      AnswerableCase{"MissingAnswerLine", "Dogs*bark@.", "", false},
+                      AnswerableCase{"NoMarker", "Dogs*bark@.", "V N V x", false},
+                      AnswerableCase{"RightChoiceOutOfRange", "Dogs*bark@.", "+3[yes][no]", false},
+                      AnswerableCase{"ChoiceLineWithoutChoices", "Dogs*bark@.", "+1", false},
+                      AnswerableCase{"PunctuationWithoutABlankSlot", "Dogs*bark@.", "*, N V x", false}),
+    ParamName());
+
 }  // namespace
