@@ -1,10 +1,12 @@
 // A tour of the teacher's student management for looking at it: run under a real display
 // (xvfb-run), it enrols a small class in DATA_DIR's students folder, opens the roster editor with
-// the student panel editing one student (roster-editor) and shows the class summary report in the
-// editor (class-report). Usage:
+// the student panel editing one student (roster-editor), shows the class summary report in the
+// editor (class-report) and the class chooser that "Student Sign-In" opens on the main menu
+// (sign-in-class). Usage:
 //   syntavo-roster-tour DATA_DIR OUT_DIR
 // DATA_DIR should be a scratch copy of the data folder: the class "Room 5" is written into it.
 #include "platform/fonts.h"
+#include "shell/navigation.h"
 #include "support/fake_sound_backend.h"
 #include "support/scripted_platform.h"
 #include "teacher/record_key.h"
@@ -91,7 +93,15 @@ int main(int argc, char** argv)
     QWidget* chooser = waitFor("ChooseClassForm");
     choose(chooser, Room);
     click(chooser->findChild<QPushButton*>(QStringLiteral("Command1")));
-    waitFor("QuizForm");
+    QWidget* report = waitFor("QuizForm");
     shots.shot("class-report");
+    report->hide();
+
+    showMainMenu(context);
+    QWidget* title = waitFor("Title");
+    click(title->findChild<QPushButton*>(QStringLiteral("Command2")));  // Student Sign-In
+    QWidget* signIn = waitFor("ChooseClassForm");
+    choose(signIn, Room);
+    shots.shot("sign-in-class");
     return 0;
 }
