@@ -42,6 +42,10 @@ for page in syntavo syntavo-tool; do
   warnings=$(zcat "$manual" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page.1 does not read cleanly: $warnings"
 done
+# The manual page sends readers to the guides in share/doc/syntavo.
+for doc in README.md teacher-guide.md authoring-guide.md; do
+  [ -s "$prefix/share/doc/syntavo/$doc" ] || fail "$doc is not installed in share/doc/syntavo"
+done
 # Every command syntavo-tool --help lists has a section in its manual page, and no other.
 listed=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/syntavo-tool" --help | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p' | sort)
 described=$(zcat "$prefix/share/man/man1/syntavo-tool.1.gz" \
