@@ -76,14 +76,17 @@ void appendResults(ReportComposer& report, const QStringList& record, const Inde
                 break;
             lesson = record[i++];
         }
-        const QString result = record.value(i++);  // a lesson line at the very end has no result line
+        const QString result = record.value(i++); // a lesson line at the very end has no result line
         report.append(indents.lesson + lesson + QStringLiteral("  (") + result + QStringLiteral(")\n"));
     }
 }
 
-QString nameOf(const QStringList& record) { return recordLine(record, 2) + QLatin1Char(' ') + recordLine(record, 3); }
+QString nameOf(const QStringList& record)
+{
+    return recordLine(record, 2) + QLatin1Char(' ') + recordLine(record, 3);
+}
 
-}  // namespace
+} // namespace
 
 ClassRecords readClassRecords(const StudentsFolder& students, const QString& className)
 {

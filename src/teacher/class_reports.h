@@ -12,8 +12,8 @@ class QTextDocument;
 
 // The records of a class in the order of ListRecords, as the reports read them.
 struct ClassRecords {
-    QList<QStringList> readable;  // every line of each record that could be read
-    qsizetype fileCount = 0;      // every record file of the class, read or not
+    QList<QStringList> readable; // every line of each record that could be read
+    qsizetype fileCount = 0;     // every record file of the class, read or not
     qsizetype unreadable() const { return fileCount - readable.size(); }
 };
 

@@ -15,14 +15,18 @@ QString oneLine(QString name)
     return name;
 }
 
-RosterSaveResult refused(const QString& message) { return {false, message}; }
+RosterSaveResult refused(const QString& message)
+{
+    return {false, message};
+}
 
 QString passwordTakenText(const RosterRow& other)
 {
-    return QStringLiteral("Error: Another student (") + other.text() + QStringLiteral(") is already using this password");
+    return QStringLiteral("Error: Another student (") + other.text() +
+           QStringLiteral(") is already using this password");
 }
 
-}  // namespace
+} // namespace
 
 Roster FillRoster(const StudentsFolder& students, const QString& className)
 {
@@ -35,7 +39,10 @@ Roster FillRoster(const StudentsFolder& students, const QString& className)
     return roster;
 }
 
-QString classTotalText(qsizetype students) { return QStringLiteral("Total in Class: ") + QString::number(students); }
+QString classTotalText(qsizetype students)
+{
+    return QStringLiteral("Total in Class: ") + QString::number(students);
+}
 
 std::optional<qsizetype> passwordTakenBy(const Roster& roster, const QString& password, std::optional<qsizetype> except)
 {
@@ -77,7 +84,8 @@ RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString
     if (!entry.password.isEmpty()) {
         if (const std::optional<qsizetype> other = passwordTakenBy(roster, entry.password, row))
             return refused(passwordTakenText(roster[*other]));
-        const std::optional<QString> renamed = students.RenameRecord(className, fileName, MakeRecordKey(entry.password));
+        const std::optional<QString> renamed =
+            students.RenameRecord(className, fileName, MakeRecordKey(entry.password));
         if (!renamed)
             return refused(RecordNotSavedText);
         fileName = *renamed;

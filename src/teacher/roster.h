@@ -6,12 +6,13 @@
 
 #include <QList>
 #include <QString>
+
 #include <optional>
 
 struct RosterRow {
-    QString firstName;  // line 2 of the record
-    QString lastName;   // line 3
-    QString fileName;   // the record's file in the class folder; its key is recordKeyOf(fileName)
+    QString firstName; // line 2 of the record
+    QString lastName;  // line 3
+    QString fileName;  // the record's file in the class folder; its key is recordKeyOf(fileName)
 
     // First name, one blank, last name: how the row is listed.
     QString text() const { return firstName + QLatin1Char(' ') + lastName; }
@@ -30,12 +31,12 @@ QString classTotalText(qsizetype students);
 struct StudentEntry {
     QString firstName;
     QString lastName;
-    QString password;  // empty while editing keeps the student's password
+    QString password; // empty while editing keeps the student's password
 };
 
 struct RosterSaveResult {
     bool saved = false;
-    QString message;  // why nothing was saved; empty when saved
+    QString message; // why nothing was saved; empty when saved
 };
 
 // The row whose key the password matches, skipping row `except`; nothing when the password is free.

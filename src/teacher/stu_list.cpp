@@ -31,10 +31,11 @@ constexpr double PanelButtonHeight = 495;
 const QColor ListColour(192, 255, 255);
 const QColor PaleYellow(255, 255, 128);
 
-const QString NoteText = QStringLiteral(
-    "Note: Each student must have a unique password. The student will be prompted for their password when they log on.");
+const QString NoteText = QStringLiteral("Note: Each student must have a unique password. The student will be prompted "
+                                        "for their password when they log on.");
 const QString DirectionsText = QStringLiteral(
-    "Directions:  To add a student, click on the \"Add Student\" button below. To Edit a student, double-click a name in "
+    "Directions:  To add a student, click on the \"Add Student\" button below. To Edit a student, double-click a name "
+    "in "
     "the list to the left or click the \"Edit Student\" button below. To Remove a student, highlight the student's "
     "name, and click the \"Remove Student\" button below. Each student must have a unique \"password\". They will use "
     "this password to sign into Syntavo if they want their scores recorded.");
@@ -59,7 +60,7 @@ QLineEdit* makeBox(QWidget* parent, const QString& name)
     return box;
 }
 
-}  // namespace
+} // namespace
 
 StuList::StuList(AppContext& context) : context_(context), students_(context.folder)
 {
@@ -176,7 +177,10 @@ void StuList::FillRoster()
     ShowClassTotal();
 }
 
-void StuList::ShowClassTotal() { label1_->setText(classTotalText(NumberofKids)); }
+void StuList::ShowClassTotal()
+{
+    label1_->setText(classTotalText(NumberofKids));
+}
 
 void StuList::showPanel(bool shown)
 {
@@ -254,7 +258,7 @@ void StuList::cancelStudent()
     text2_->clear();
     text3_->clear();
     showPanel(false);
-    if (list1_->count() > roster_.size())  // the placeholder row of an added student
+    if (list1_->count() > roster_.size()) // the placeholder row of an added student
         delete list1_->takeItem(list1_->count() - 1);
 }
 
@@ -267,10 +271,10 @@ void StuList::removeStudent()
         return;
     }
     const RosterRow student = roster_[*row];
-    const MessageAnswer answer = context_.platform.messageBox(
-        QStringLiteral("Are you sure you want to delete ") + student.text() +
-            QStringLiteral("? All of this student's records will be deleted as well."),
-        MessageButtons::YesNo, QStringLiteral("Confirm Student Delete."), this);
+    const MessageAnswer answer =
+        context_.platform.messageBox(QStringLiteral("Are you sure you want to delete ") + student.text() +
+                                         QStringLiteral("? All of this student's records will be deleted as well."),
+                                     MessageButtons::YesNo, QStringLiteral("Confirm Student Delete."), this);
     if (answer != MessageAnswer::Yes)
         return;
     roster_.removeAt(*row);

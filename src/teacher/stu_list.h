@@ -5,6 +5,7 @@
 #include "teacher/roster.h"
 
 #include <QWidget>
+
 #include <cstdint>
 
 class QGroupBox;
@@ -18,8 +19,8 @@ class StuList : public QWidget {
 public:
     explicit StuList(AppContext& context);
 
-    std::int16_t NumberofKids = 0;  // records in the class, as last counted
-    bool NewName = false;           // the panel adds a new student (true) or edits the selected one
+    std::int16_t NumberofKids = 0; // records in the class, as last counted
+    bool NewName = false;          // the panel adds a new student (true) or edits the selected one
 
 private:
     void buildControls(double W, double H);
@@ -38,7 +39,7 @@ private:
 
     AppContext& context_;
     StudentsFolder students_;
-    Roster roster_;  // parallel to List1 row for row, but for the placeholder row of an added student
+    Roster roster_; // parallel to List1 row for row, but for the placeholder row of an added student
     QListWidget* list1_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label6_ = nullptr;

@@ -17,8 +17,8 @@ namespace {
 constexpr double ButtonWidth = 4875;
 constexpr double ButtonHeight = 585;
 constexpr double FrameWidth = 5535;
-constexpr double FrameCaption = 480;   // room for the frame's caption above its first button
-constexpr double ButtonSpacing = 810;  // from one button's top to the next
+constexpr double FrameCaption = 480;  // room for the frame's caption above its first button
+constexpr double ButtonSpacing = 810; // from one button's top to the next
 // Frame1 holds three buttons; Frame2 is as tall, so that a third report button fits below the two.
 constexpr double FrameHeight = FrameCaption + 3 * ButtonSpacing;
 constexpr double Frame1Top = 600;
@@ -40,7 +40,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     return frame;
 }
 
-}  // namespace
+} // namespace
 
 StuManageForm::StuManageForm(AppContext& context) : context_(context)
 {
@@ -105,7 +105,7 @@ void StuManageForm::createClass()
     case CreateClassResult::Exists:
         platform.messageBox(ClassExistsText, MessageButtons::Ok, ProgramName, this);
         return;
-    case CreateClassResult::Refused:  // classNameProblem has spoken already
+    case CreateClassResult::Refused: // classNameProblem has spoken already
     case CreateClassResult::Failed:
         platform.messageBox(ClassFolderFailedText, MessageButtons::Ok, ProgramName, this);
         return;

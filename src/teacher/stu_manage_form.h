@@ -4,6 +4,7 @@
 #include "shell/app_context.h"
 
 #include <QWidget>
+
 #include <array>
 
 class QGroupBox;

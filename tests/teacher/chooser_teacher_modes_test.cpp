@@ -76,8 +76,9 @@ TEST_F(ChooserTeacherModesTest, DeletionAsksAboutTheClassInCapitalsAndStaysOpen)
     platform.nextAnswers = {MessageAnswer::No, MessageAnswer::Yes};
     ok();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Are you sure you want to delete the class ROOM5? Records for all "
-                                                        "students in this class will be deleted!"));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Are you sure you want to delete the class ROOM5? Records for all "
+                             "students in this class will be deleted!"));
     EXPECT_EQ(platform.messages[0].caption, QStringLiteral("Confirm Class Delete."));
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(dir.exists(QStringLiteral("students/Room5/b-key.stu"))) << "No deletes nothing";
@@ -105,8 +106,9 @@ TEST_F(ChooserTeacherModesTest, AClassFolderThatCannotBeRemovedIsReported)
     choose(QStringLiteral("Room5"));
     ok();
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].text, QStringLiteral("Error: The class Room5 could not be removed completely. A file in "
-                                                        "its folder may be in use or read-only."));
+    EXPECT_EQ(platform.messages[1].text,
+              QStringLiteral("Error: The class Room5 could not be removed completely. A file in "
+                             "its folder may be in use or read-only."));
     EXPECT_EQ(entries(), QStringList({"Art", "Room5"}));
     EXPECT_TRUE(dir.exists(QStringLiteral("students/Art/c-key.stu")));
     EXPECT_TRUE(chooser->isVisible());
@@ -131,7 +133,8 @@ TEST_F(ChooserTeacherModesTest, IndividualReportListsTheStudentsThenReportsOnThe
     choose(QStringLiteral("Room5"));
     ok();
     EXPECT_EQ(state.ClassChooserMode, ChooseStudentMode);
-    EXPECT_EQ(child<QLabel>(chooser, QStringLiteral("Label1"))->text(), QStringLiteral("Choose a student from the list below:"));
+    EXPECT_EQ(child<QLabel>(chooser, QStringLiteral("Label1"))->text(),
+              QStringLiteral("Choose a student from the list below:"));
     EXPECT_EQ(entries(), QStringList({"Bo Kim", "Ann Lee"}));
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_EQ(editor(), nullptr);
@@ -140,8 +143,8 @@ TEST_F(ChooserTeacherModesTest, IndividualReportListsTheStudentsThenReportsOnThe
     ok();
     QuizForm* shown = editor();
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(shown->quizBox()->toPlainText().startsWith(
-        QStringLiteral("Syntavo Report for Ann Lee\n\nReport Date: 12/15/2026\n(Student last used Syntavo on 10/2/2006)\n")));
+    EXPECT_TRUE(shown->quizBox()->toPlainText().startsWith(QStringLiteral(
+        "Syntavo Report for Ann Lee\n\nReport Date: 12/15/2026\n(Student last used Syntavo on 10/2/2006)\n")));
     QTRY_VERIFY(chooser.isNull() && management.isNull());
 }
 
@@ -154,10 +157,11 @@ TEST_F(ChooserTeacherModesTest, AStudentRecordGoneSinceItWasListedIsReportedAndT
     choose(QStringLiteral("Ann Lee"));
     ok();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Error: This student's record could not be read, so there is no "
-                                                        "report for it."));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Error: This student's record could not be read, so there is no "
+                             "report for it."));
     EXPECT_EQ(editor(), nullptr);
     EXPECT_TRUE(chooser->isVisible());
 }
 
-}  // namespace
+} // namespace

@@ -1,12 +1,12 @@
-#include "teacher/class_reports.h"
-
 #include "support/param_name.h"
 #include "support/temp_program_folder.h"
+#include "teacher/class_reports.h"
 #include "teacher/record_fixtures.h"
 
 #include <QDir>
 #include <QTextBlock>
 #include <QTextDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +14,10 @@ namespace {
 const QString Today = QStringLiteral("12/15/2026");
 const QByteArray NeverSignedInRecord = "*****\r\nBo\r\nKim\r\n";
 
-QStringList linesOf(const QByteArray& record) { return QString::fromLatin1(record).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
+QStringList linesOf(const QByteArray& record)
+{
+    return QString::fromLatin1(record).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
 
 // One line per paragraph: its alignment (C or L), then each run of text as "[points + b/i/u]text",
 // so that a failure shows text and formatting side by side. Every run must be in the report font.
@@ -25,7 +28,8 @@ QStringList described(const QTextDocument& document)
         QString line = (block.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("C") : QStringLiteral("L");
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            EXPECT_EQ(f.fontFamilies().toStringList().value(0), QStringLiteral("Times New Roman")) << it.fragment().text().toStdString();
+            EXPECT_EQ(f.fontFamilies().toStringList().value(0), QStringLiteral("Times New Roman"))
+                << it.fragment().text().toStdString();
             QString flags = QString::number(f.fontPointSize());
             if (f.fontWeight() == QFont::Bold)
                 flags += QLatin1Char('b');
@@ -80,7 +84,8 @@ TEST_F(ClassReportTest, AClassWithoutRecordsHasATotalOfZeroAndNoEntries)
     QDir().mkpath(dir.path(QStringLiteral("students/Empty")));
     QTextDocument report;
     BuildClassReport(report, QStringLiteral("Empty"), readClassRecords(students, QStringLiteral("Empty")), Today);
-    EXPECT_EQ(report.toPlainText(), QStringLiteral("Class Summary Report for Empty\n\nReport Date: 12/15/2026\nTotal Students: 0\n\n"));
+    EXPECT_EQ(report.toPlainText(),
+              QStringLiteral("Class Summary Report for Empty\n\nReport Date: 12/15/2026\nTotal Students: 0\n\n"));
 }
 
 TEST_F(ClassReportTest, TheTotalCountsRecordsThatCouldNotBeRead)
@@ -90,7 +95,8 @@ TEST_F(ClassReportTest, TheTotalCountsRecordsThatCouldNotBeRead)
     records.fileCount = 3;
     QTextDocument report;
     BuildClassReport(report, QStringLiteral("Room 5"), records, Today);
-    EXPECT_TRUE(report.toPlainText().contains(QStringLiteral("Total Students: 3\n\nBo Kim\nDate last accessed: *****\n")));
+    EXPECT_TRUE(
+        report.toPlainText().contains(QStringLiteral("Total Students: 3\n\nBo Kim\nDate last accessed: *****\n")));
     EXPECT_EQ(records.unreadable(), 2);
 }
 
@@ -126,8 +132,8 @@ TEST(StudentReportTest, AStudentWhoNeverSignedInAndHasNoResults)
 
 struct DamagedResults {
     std::string name;
-    QStringList results;  // the lines after the names
-    QString shown;        // what the individual report shows of them
+    QStringList results; // the lines after the names
+    QString shown;       // what the individual report shows of them
 };
 
 class DamagedResultsTest : public ::testing::TestWithParam<DamagedResults> {};
@@ -135,17 +141,22 @@ class DamagedResultsTest : public ::testing::TestWithParam<DamagedResults> {};
 TEST_P(DamagedResultsTest, ShowsTheLinesAsTheyStandWithoutFailing)
 {
     QTextDocument report;
-    BuildStudentReport(report, QStringLiteral("Ann Lee"), QStringList({"*****", "Ann", "Lee"}) + GetParam().results, Today);
-    EXPECT_TRUE(report.toPlainText().endsWith(QStringLiteral("Lesson Summary:\n\n") + GetParam().shown + QStringLiteral("\n")))
+    BuildStudentReport(report, QStringLiteral("Ann Lee"), QStringList({"*****", "Ann", "Lee"}) + GetParam().results,
+                       Today);
+    EXPECT_TRUE(
+        report.toPlainText().endsWith(QStringLiteral("Lesson Summary:\n\n") + GetParam().shown + QStringLiteral("\n")))
         << report.toPlainText().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedResultsTest,
-    ::testing::Values(DamagedResults{"LessonWithoutResultLine", {"*Nouns", "Plurals"}, "Topic:  Nouns\n     Plurals  ()\n"},
-                      DamagedResults{"HeaderAtTheEnd", {"*Nouns", "Plurals", "75%", "*Verbs"}, "Topic:  Nouns\n     Plurals  (75%)\nTopic:  Verbs\n"},
-                      DamagedResults{"EntryWithoutHeader", {"Plurals", "75%"}, "     Plurals  (75%)\n"},
-                      DamagedResults{"ResultsOfAShortRecordAreNone", {}, ""}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedResultsTest,
+                         ::testing::Values(
+                             DamagedResults{
+                                 "LessonWithoutResultLine", {"*Nouns", "Plurals"}, "Topic:  Nouns\n     Plurals  ()\n"},
+                             DamagedResults{"HeaderAtTheEnd",
+                                            {"*Nouns", "Plurals", "75%", "*Verbs"},
+                                            "Topic:  Nouns\n     Plurals  (75%)\nTopic:  Verbs\n"},
+                             DamagedResults{"EntryWithoutHeader", {"Plurals", "75%"}, "     Plurals  (75%)\n"},
+                             DamagedResults{"ResultsOfAShortRecordAreNone", {}, ""}),
+                         ParamName());
 
-}  // namespace
+} // namespace

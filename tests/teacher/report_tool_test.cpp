@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTextBlock>
 #include <QTextDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,15 +81,17 @@ TEST_F(ReportToolTest, WritesTheReportOfTheStudentAtTheirPlaceInTheList)
 {
     ASSERT_EQ(report({"student", data(), "Room 5", "2", "--out", out(), "--date", "1/2/2027"}).exitCode, 0);
     const auto document = written();
-    EXPECT_TRUE(document->toPlainText().startsWith(QStringLiteral("Syntavo Report for Ann Lee\n\nReport Date: 1/2/2027\n")));
-    const QTextCharFormat lastUsed = formatOfLine(*document, QStringLiteral("(Student last used Syntavo on 10/2/2006)"));
+    EXPECT_TRUE(
+        document->toPlainText().startsWith(QStringLiteral("Syntavo Report for Ann Lee\n\nReport Date: 1/2/2027\n")));
+    const QTextCharFormat lastUsed =
+        formatOfLine(*document, QStringLiteral("(Student last used Syntavo on 10/2/2006)"));
     EXPECT_TRUE(lastUsed.fontItalic());
     EXPECT_EQ(lastUsed.fontWeight(), QFont::Bold);
 }
 
 struct Refusal {
     std::string name;
-    QStringList args;  // "DATA" and "OUT" stand for the folders of the test
+    QStringList args; // "DATA" and "OUT" stand for the folders of the test
     int exitCode;
     QString error;
 };
@@ -108,12 +111,13 @@ TEST_P(ReportToolRefusalTest, SaysWhatIsWrongAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportToolRefusalTest,
-    ::testing::Values(Refusal{"NoOut", {"class", "DATA", "Room 5"}, 2, "--out REPORT.rtf is required"},
-                      Refusal{"UnknownKind", {"teacher", "DATA", "Room 5", "--out", "OUT"}, 2, "usage:"},
-                      Refusal{"NoSuchClass", {"class", "DATA", "Room 6", "--out", "OUT"}, 1, "there is no class \"Room 6\""},
-                      Refusal{"IndexZero", {"student", "DATA", "Room 5", "0", "--out", "OUT"}, 1, "from 1 to 2"},
-                      Refusal{"IndexPastTheEnd", {"student", "DATA", "Room 5", "3", "--out", "OUT"}, 1, "from 1 to 2"},
-                      Refusal{"IndexNotANumber", {"student", "DATA", "Room 5", "Ann", "--out", "OUT"}, 1, "from 1 to 2"}),
+    ::testing::Values(
+        Refusal{"NoOut", {"class", "DATA", "Room 5"}, 2, "--out REPORT.rtf is required"},
+        Refusal{"UnknownKind", {"teacher", "DATA", "Room 5", "--out", "OUT"}, 2, "usage:"},
+        Refusal{"NoSuchClass", {"class", "DATA", "Room 6", "--out", "OUT"}, 1, "there is no class \"Room 6\""},
+        Refusal{"IndexZero", {"student", "DATA", "Room 5", "0", "--out", "OUT"}, 1, "from 1 to 2"},
+        Refusal{"IndexPastTheEnd", {"student", "DATA", "Room 5", "3", "--out", "OUT"}, 1, "from 1 to 2"},
+        Refusal{"IndexNotANumber", {"student", "DATA", "Room 5", "Ann", "--out", "OUT"}, 1, "from 1 to 2"}),
     ParamName());
 
-}  // namespace
+} // namespace

@@ -69,7 +69,10 @@ protected:
         editor->findChild<QAction*>(QStringLiteral("BackToMainItem"))->trigger();
         EXPECT_NE(waitFor("Title"), nullptr);
         EXPECT_TRUE(QTest::qWaitFor(
-            [] { return windows(QStringLiteral("QuizForm")).isEmpty() && windows(QStringLiteral("StuManageForm")).isEmpty(); },
+            [] {
+                return windows(QStringLiteral("QuizForm")).isEmpty() &&
+                       windows(QStringLiteral("StuManageForm")).isEmpty();
+            },
             5000));
         return text;
     }
@@ -84,8 +87,8 @@ TEST_F(RosterJourneyTest, CreateEnrolEditRemoveAndReport)
     QWidget* roster = waitFor("StuList");
     ASSERT_NE(roster, nullptr);
 
-    for (const auto& [first, last, password] : {std::tuple{"Ann", "Lee", "Tiger7"}, std::tuple{"Bo", "Kim", "zebra"},
-                                                std::tuple{"Cy", "Lo", "owl"}}) {
+    for (const auto& [first, last, password] :
+         {std::tuple{"Ann", "Lee", "Tiger7"}, std::tuple{"Bo", "Kim", "zebra"}, std::tuple{"Cy", "Lo", "owl"}}) {
         click(roster, "Command1");
         typeStudent(roster, first, last, password);
         click(roster, "Command4");
@@ -98,14 +101,15 @@ TEST_F(RosterJourneyTest, CreateEnrolEditRemoveAndReport)
     typeStudent(roster, "Bo", "Kimura", "Lion3");
     click(roster, "Command4");
     select(roster, QStringLiteral("Cy Lo"));
-    click(roster, "Command2");  // the question is answered Yes
+    click(roster, "Command2"); // the question is answered Yes
     QStringList names = rows(roster);
     names.sort();
     EXPECT_EQ(names, QStringList({"Ann Lee", "Bo Kimura"}));
 
     // Bo signs in with the new password only.
     const StudentsFolder students(dir.folder());
-    const std::optional<StudentRecordMatch> bo = findStudentRecord(students, QStringLiteral("Room 5"), QStringLiteral("LION3"));
+    const std::optional<StudentRecordMatch> bo =
+        findStudentRecord(students, QStringLiteral("Room 5"), QStringLiteral("LION3"));
     ASSERT_TRUE(bo.has_value());
     EXPECT_EQ(bo->lines, QStringList({"*****", "Bo", "Kimura"}));
     EXPECT_FALSE(findStudentRecord(students, QStringLiteral("Room 5"), QStringLiteral("zebra")).has_value());
@@ -139,4 +143,4 @@ TEST_F(RosterJourneyTest, CreateEnrolEditRemoveAndReport)
     EXPECT_EQ(platform.messages.size(), 1u) << "only the question about Cy";
 }
 
-}  // namespace
+} // namespace

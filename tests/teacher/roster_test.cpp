@@ -1,11 +1,11 @@
-#include "teacher/roster.h"
-
 #include "support/param_name.h"
 #include "support/temp_program_folder.h"
 #include "teacher/record_fixtures.h"
 #include "teacher/record_key.h"
+#include "teacher/roster.h"
 
 #include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,8 +55,8 @@ TEST_F(RosterTest, ListsRecordsInFileOrderWithEveryRecordKept)
 
 TEST_F(RosterTest, ANewStudentGetsARecordOfThreeLinesNamedByAKeyOfThePassword)
 {
-    const RosterSaveResult saved =
-        saveNewStudent(students, Room, roster(), {QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Tiger7")});
+    const RosterSaveResult saved = saveNewStudent(
+        students, Room, roster(), {QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Tiger7")});
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     ASSERT_EQ(files().size(), 1);
     const QString key = recordKeyOf(files()[0]);
@@ -96,12 +96,15 @@ TEST_P(NewStudentRefusalTest, WritesNothingAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewStudentRefusalTest,
-    ::testing::Values(
-        NewStudentRefusal{"NoFirstName", {"", "Lee", "pw"}, "You must fill in all information!"},
-        NewStudentRefusal{"NoLastName", {"Cy", "", "pw"}, "You must fill in all information!"},
-        NewStudentRefusal{"NoPassword", {"Cy", "Lo", ""}, "You must fill in all information!"},
-        NewStudentRefusal{"PlainKeyOtherCase", {"Cy", "Lo", "zEBRA"}, "Error: Another student (Bo Kim) is already using this password"},
-        NewStudentRefusal{"HashedKeyOtherCase", {"Cy", "Lo", "TIGER7"}, "Error: Another student (Ann Lee) is already using this password"}),
+    ::testing::Values(NewStudentRefusal{"NoFirstName", {"", "Lee", "pw"}, "You must fill in all information!"},
+                      NewStudentRefusal{"NoLastName", {"Cy", "", "pw"}, "You must fill in all information!"},
+                      NewStudentRefusal{"NoPassword", {"Cy", "Lo", ""}, "You must fill in all information!"},
+                      NewStudentRefusal{"PlainKeyOtherCase",
+                                        {"Cy", "Lo", "zEBRA"},
+                                        "Error: Another student (Bo Kim) is already using this password"},
+                      NewStudentRefusal{"HashedKeyOtherCase",
+                                        {"Cy", "Lo", "TIGER7"},
+                                        "Error: Another student (Ann Lee) is already using this password"}),
     ParamName());
 
 class EditStudentTest : public RosterTest {
@@ -143,7 +146,8 @@ TEST_F(EditStudentTest, ANewPasswordRenamesTheRecordAndOnlyItMatches)
     EXPECT_FALSE(files().contains(ann));
     ASSERT_EQ(files().size(), 2);
     const Roster rows = roster();
-    const auto renamed = std::find_if(rows.begin(), rows.end(), [](const RosterRow& r) { return r.firstName == "Ann"; });
+    const auto renamed =
+        std::find_if(rows.begin(), rows.end(), [](const RosterRow& r) { return r.firstName == "Ann"; });
     ASSERT_NE(renamed, rows.end());
     const QString key = recordKeyOf(renamed->fileName);
     EXPECT_TRUE(isHashedKey(key)) << "the plain key is replaced";
@@ -177,7 +181,8 @@ TEST_F(EditStudentTest, ARecordThatHasGoneIsNotRecreatedWithoutItsResults)
 {
     const Roster rows = roster();
     QFile::remove(dir.path(path(ann)));
-    const RosterSaveResult saved = saveEditedStudent(students, Room, rows, 0, {QStringLiteral("Ann"), QStringLiteral("Lee"), {}});
+    const RosterSaveResult saved =
+        saveEditedStudent(students, Room, rows, 0, {QStringLiteral("Ann"), QStringLiteral("Lee"), {}});
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.message, RecordUnreadableText);
     EXPECT_FALSE(files().contains(ann));
@@ -191,4 +196,4 @@ TEST_F(EditStudentTest, AShortRecordGetsItsNamesAfterItsDate)
     EXPECT_EQ(dir.read(path(damaged)), date + "\r\nCy\r\nLo\r\n");
 }
 
-}  // namespace
+} // namespace

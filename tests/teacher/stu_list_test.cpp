@@ -1,8 +1,7 @@
-#include "teacher/stu_list.h"
-
 #include "support/screen_test.h"
 #include "teacher/record_fixtures.h"
 #include "teacher/record_key.h"
+#include "teacher/stu_list.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -79,7 +78,9 @@ TEST_F(StuListTest, ListsTheStudentsInRecordFileOrderWithTheirTotal)
     EXPECT_EQ(form->NumberofKids, 2);
     EXPECT_FALSE(panelShown());
     EXPECT_TRUE(child<QLabel>(form, QStringLiteral("Label6"))->isVisible());
-    EXPECT_TRUE(child<QLabel>(form, QStringLiteral("Label6"))->text().startsWith(QStringLiteral("Directions:  To add a student, click on the \"Add Student\"")));
+    EXPECT_TRUE(child<QLabel>(form, QStringLiteral("Label6"))
+                    ->text()
+                    .startsWith(QStringLiteral("Directions:  To add a student, click on the \"Add Student\"")));
     EXPECT_EQ(box("Text3")->echoMode(), QLineEdit::Password);
 }
 
@@ -127,7 +128,8 @@ TEST_F(StuListTest, APasswordTakenInOtherLetterCaseNamesTheOtherStudent)
     fill(QStringLiteral("Bo"), QStringLiteral("Kim"), QStringLiteral("TIGER7"));
     click("Command4");
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Error: Another student (Ann Lee) is already using this password"));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Error: Another student (Ann Lee) is already using this password"));
     EXPECT_EQ(platform.messages[0].caption, QStringLiteral("Syntavo"));
     EXPECT_TRUE(panelShown());
     EXPECT_EQ(recordFiles().size(), 1);
@@ -152,7 +154,7 @@ TEST_F(StuListTest, EditingShowsTheNamesButNotThePasswordAndKeepsTheRecordsResul
     const QString ann = addRecord(QStringLiteral("annpass"), recordFixture("ann_lee_two_topics.stu"));
     open();
     const QPoint row = list()->visualItemRect(list()->item(0)).center();
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row);  // a double-click begins with a click
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row); // a double-click begins with a click
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, row);
     EXPECT_FALSE(form->NewName);
     ASSERT_TRUE(panelShown());
@@ -214,8 +216,9 @@ TEST_F(StuListTest, RemovingAsksFirstThenDeletesTheRecordAndLowersTheTotal)
     EXPECT_EQ(rows().size(), 2);
     click("Command2");
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].text, QStringLiteral("Are you sure you want to delete Ann Lee? All of this student's "
-                                                        "records will be deleted as well."));
+    EXPECT_EQ(platform.messages[1].text,
+              QStringLiteral("Are you sure you want to delete Ann Lee? All of this student's "
+                             "records will be deleted as well."));
     EXPECT_EQ(platform.messages[1].caption, QStringLiteral("Confirm Student Delete."));
     EXPECT_EQ(platform.messages[1].buttons, MessageButtons::YesNo);
     EXPECT_EQ(recordFiles(), QStringList({"a-key.stu"}));
@@ -232,4 +235,4 @@ TEST_F(StuListTest, FinishedGoesBackToTheTeacherMenu)
     QTRY_VERIFY(roster.isNull());
 }
 
-}  // namespace
+} // namespace

@@ -1,8 +1,7 @@
-#include "teacher/stu_manage_form.h"
-
 #include "support/param_name.h"
 #include "support/screen_test.h"
 #include "teacher/choose_class_form.h"
+#include "teacher/stu_manage_form.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +29,10 @@ protected:
         return child<QPushButton>(form, QStringLiteral("Command1_%1").arg(index));
     }
     static void click(QWidget* form, int index) { QTest::mouseClick(button(form, index), Qt::LeftButton); }
-    void addClass(const char* name) const { QDir().mkpath(dir.path(QStringLiteral("students/") + QLatin1String(name))); }
+    void addClass(const char* name) const
+    {
+        QDir().mkpath(dir.path(QStringLiteral("students/") + QLatin1String(name)));
+    }
 };
 
 TEST_F(StuManageFormTest, SixButtonsInTheirFramesTheExitCentredAtTheBottom)
@@ -44,7 +46,7 @@ TEST_F(StuManageFormTest, SixButtonsInTheirFramesTheExitCentredAtTheBottom)
         ASSERT_NE(button(form, i), nullptr) << i;
         EXPECT_EQ(button(form, i)->text(), captions[i]);
         EXPECT_EQ(button(form, i)->parentWidget()->objectName(), frames[i]) << captions[i].toStdString();
-        EXPECT_EQ(button(form, i)->size(), QSize(325, 39));  // 4875 x 585 twips
+        EXPECT_EQ(button(form, i)->size(), QSize(325, 39)); // 4875 x 585 twips
     }
     auto* frame1 = child<QGroupBox>(form, QStringLiteral("Frame1"));
     auto* frame2 = child<QGroupBox>(form, QStringLiteral("Frame2"));
@@ -59,8 +61,8 @@ TEST_F(StuManageFormTest, SixButtonsInTheirFramesTheExitCentredAtTheBottom)
 
 struct NewClassCase {
     std::string name;
-    std::optional<QString> typed;  // nothing: Cancel
-    QString message;               // nothing said when empty
+    std::optional<QString> typed; // nothing: Cancel
+    QString message;              // nothing said when empty
 };
 
 class CreateClassRefusedTest : public StuManageFormTest, public ::testing::WithParamInterface<NewClassCase> {};
@@ -79,7 +81,8 @@ TEST_P(CreateClassRefusedTest, KeepsTheScreenAndMakesNoFolder)
         EXPECT_EQ(platform.messages[0].text, GetParam().message);
         EXPECT_EQ(platform.messages[0].caption, QStringLiteral("Syntavo"));
     }
-    EXPECT_EQ(QDir(dir.path(QStringLiteral("students"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"Room 5"}));
+    EXPECT_EQ(QDir(dir.path(QStringLiteral("students"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({"Room 5"}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(window(QStringLiteral("StuList")), nullptr);
     EXPECT_TRUE(state.CurrentClass.isEmpty());
@@ -89,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CreateClassRefusedTest,
     ::testing::Values(NewClassCase{"Cancel", std::nullopt, {}}, NewClassCase{"EmptyAnswer", QString(), {}},
                       NewClassCase{"ExistsInOtherLetterCase", "ROOM 5", "Error: Class name already exists!"},
-                      NewClassCase{"NotAFolderName", "Room 5/6", "A class name cannot contain any of these characters: \\ / : * ? \" < > |"}),
+                      NewClassCase{"NotAFolderName", "Room 5/6",
+                                   "A class name cannot contain any of these characters: \\ / : * ? \" < > |"}),
     ParamName());
 
 TEST_F(StuManageFormTest, ANewClassOpensItsEmptyRoster)
@@ -131,4 +135,4 @@ TEST_F(StuManageFormTest, ExitGoesBackToTheTeacherMenu)
     QTRY_VERIFY(form.isNull());
 }
 
-}  // namespace
+} // namespace

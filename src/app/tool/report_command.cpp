@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QTextDocument>
+
 #include <algorithm>
 
 namespace {
@@ -119,4 +120,4 @@ const ToolCommand report("report", Usage,
                          "(counting from 1 in the student list's order), as RTF; --date sets the report date text.",
                          run);
 
-}  // namespace
+} // namespace
