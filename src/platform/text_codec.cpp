@@ -1,5 +1,7 @@
 #include "platform/text_codec.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 
@@ -108,7 +110,9 @@ QByteArray encodeWindows1252(const QString& text)
 QString decode(const QByteArray& bytes)
 {
     if (isValidUtf8(bytes)) {
-        QString text = QString::fromUtf8(bytes);
+        // Exactly one leading byte-order mark is dropped (fromUtf8 would drop one more itself).
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        QString text = utf8.decode(bytes);
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
         return text;
