@@ -1,16 +1,20 @@
 #include "teacher/stu_manage_form.h"
 
+#include "platform/atomic_file.h"
 #include "platform/twips.h"
 #include "shell/screen_style.h"
 #include "teacher/change_options.h"
 #include "teacher/choose_class_form.h"
 #include "teacher/class_name.h"
+#include "teacher/results_csv.h"
 #include "teacher/stu_list.h"
 #include "teacher/student_records.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +83,10 @@ void StuManageForm::buildControls(double W, double H)
                    ButtonHeight);
         command1_[i] = button;
     }
+    // The results export sits in the room left below the two reports.
+    exportButton_ = makeButton(frame2_, QStringLiteral("Command1_6"), ExportResultsCaption, timesFont(20.25));
+    placeTwips(exportButton_, (FrameWidth - ButtonWidth) / 2, FrameCaption + 2 * ButtonSpacing, ButtonWidth,
+               ButtonHeight);
     placeTwips(command1_[5], (W - ButtonWidth) / 2, H - 2.2 * ButtonHeight, ButtonWidth, ButtonHeight);
 
     connect(command1_[0], &QPushButton::clicked, this, &StuManageForm::createClass);
@@ -87,6 +95,7 @@ void StuManageForm::buildControls(double W, double H)
     connect(command1_[3], &QPushButton::clicked, this, [this] { openChooser(ClassReportMode); });
     connect(command1_[4], &QPushButton::clicked, this, [this] { openChooser(IndividualReportMode); });
     connect(command1_[5], &QPushButton::clicked, this, &StuManageForm::exitManagement);
+    connect(exportButton_, &QPushButton::clicked, this, &StuManageForm::exportResults);
     background->lower();
 }
 
@@ -127,6 +136,38 @@ void StuManageForm::exitManagement()
 {
     showChangeOptions(context_);
     close();
+}
+
+void StuManageForm::exportResults()
+{
+    Platform& platform = context_.platform;
+    const std::optional<QString> wanted = platform.inputBox(ExportClassPromptText, ProgramName, {}, this);
+    if (!wanted)
+        return;
+    const StudentsFolder students(context_.folder);
+    QStringList classes = students.ListClasses();
+    if (!wanted->trimmed().isEmpty()) {
+        const auto found = std::find_if(classes.begin(), classes.end(), [&wanted](const QString& name) {
+            return name.compare(wanted->trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (found == classes.end()) {
+            platform.messageBox(QStringLiteral("Error: There is no class named \"%1\".").arg(wanted->trimmed()),
+                                MessageButtons::Ok, ProgramName, this);
+            return;
+        }
+        classes = QStringList{*found};
+    }
+    std::optional<QString> path =
+        platform.saveFileDialog(ExportResultsCaption, QStringLiteral("Spreadsheet files (*.csv)"), this);
+    if (!path || path->isEmpty())
+        return;
+    if (!path->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        *path += QStringLiteral(".csv");
+    const ResultsExport results = ::exportResults(students, classes);
+    if (!atomicfile::writeFileAtomically(*path, results.csv).ok)
+        platform.messageBox(ExportFailedText, MessageButtons::Ok, ProgramName, this);
+    else if (results.unreadable > 0)
+        platform.messageBox(recordsLeftOutOfExportText(results.unreadable), MessageButtons::Ok, ProgramName, this);
 }
 
 StuManageForm* showStuManageForm(AppContext& context)

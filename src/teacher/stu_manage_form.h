@@ -23,9 +23,11 @@ private:
     void createClass();
     void openChooser(std::int16_t mode);
     void exitManagement();
+    void exportResults();
 
     AppContext& context_;
     std::array<QPushButton*, 6> command1_{};
+    QPushButton* exportButton_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
 };
@@ -33,4 +35,7 @@ private:
 StuManageForm* showStuManageForm(AppContext& context);
 
 inline const QString NewClassPromptText = QStringLiteral("Type in the name of your new class:");
+inline const QString ExportClassPromptText =
+    QStringLiteral("Type in the name of the class to export, or leave it empty to export every class:");
+inline const QString ExportFailedText = QStringLiteral("Error: The results file could not be written.");
 inline const QString ClassExistsText = QStringLiteral("Error: Class name already exists!");

@@ -135,4 +135,52 @@ TEST_F(StuManageFormTest, ExitGoesBackToTheTeacherMenu)
     QTRY_VERIFY(form.isNull());
 }
 
+struct ExportCase {
+    std::string name;
+    std::optional<QString> className;  // what is typed for the class; nothing cancels
+    std::optional<QString> fileName;    // the save dialog's answer in the folder; nothing cancels
+    const char* written;                // the file expected, relative to the folder; null when none
+    const char* firstRowStart;          // how the first row after the heading begins
+    bool complains;
+};
+
+class StuManageExportTest : public StuManageFormTest, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(StuManageExportTest, WritesTheChosenClassesThroughTheSaveDialog)
+{
+    const ExportCase& row = GetParam();
+    dir.write(QStringLiteral("students/Room 5/a.stu"), "1/2/2020\r\nAnn\r\nLee\r\n*Nouns\r\nProper\r\n85%\r\n");
+    dir.write(QStringLiteral("students/Art/b.stu"), "*****\r\nBo\r\nKim\r\n");
+    StuManageForm* form = open();
+    QPushButton* exportButton = child<QPushButton>(form, QStringLiteral("Command1_6"));
+    ASSERT_NE(exportButton, nullptr);
+    EXPECT_EQ(exportButton->text(), QStringLiteral("Export Results"));
+    EXPECT_EQ(exportButton->parentWidget()->objectName(), QStringLiteral("Frame2"));
+    platform.nextInputs.push_back(row.className);
+    platform.nextFileNames.push_back(row.fileName ? std::optional(dir.path(*row.fileName)) : std::nullopt);
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+
+    EXPECT_EQ(platform.messages.size(), row.complains ? 1u : 0u);
+    if (!row.written) {
+        EXPECT_TRUE(QDir(dir.path({})).entryList({QStringLiteral("*.csv")}).isEmpty());
+        return;
+    }
+    const QList<QByteArray> lines = dir.read(QLatin1String(row.written)).split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF" "Class,")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(row.firstRowStart)) << lines[1].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, StuManageExportTest,
+    ::testing::Values(
+        ExportCase{"one_class_any_case_extension_added", QStringLiteral("room 5"), QStringLiteral("out"), "out.csv",
+                   "Room 5,Ann,Lee,1/2/2020,Nouns,Proper,85\r", false},
+        ExportCase{"every_class_when_empty", QString(), QStringLiteral("all.CSV"), "all.CSV", "Art,Bo,Kim,,,,\r",
+                   false},
+        ExportCase{"unknown_class_is_told", QStringLiteral("Nobody"), QStringLiteral("x.csv"), nullptr, nullptr, true},
+        ExportCase{"cancelled_class", std::nullopt, QStringLiteral("x.csv"), nullptr, nullptr, false},
+        ExportCase{"cancelled_save", QStringLiteral("Art"), std::nullopt, nullptr, nullptr, false}),
+    ParamName());
+
 } // namespace
