@@ -4,6 +4,7 @@
 #include "shell/screen_style.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ TokenLabel::TokenLabel(int index, QWidget* parent, const Style& style) : QLabel(
 {
     setObjectName(QStringLiteral("WordLabel_%1").arg(index));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     clear();
 }
 
@@ -47,8 +49,10 @@ void TokenLabel::clear()
 void TokenLabel::setCaption(const QString& caption)
 {
     setText(caption);
+    setAccessibleName(caption.trimmed());
     const QFontMetrics metrics(font());
-    const int width = std::max(metrics.horizontalAdvance(caption), IsBlankSlot(caption) ? metrics.horizontalAdvance(QLatin1Char('M')) : 0);
+    const int width = std::max(metrics.horizontalAdvance(caption),
+                               IsBlankSlot(caption) ? metrics.horizontalAdvance(QLatin1Char('M')) : 0);
     resize(width + 1, metrics.height() + 2);
 }
 
@@ -58,6 +62,39 @@ void TokenLabel::mousePressEvent(QMouseEvent* event)
         emit clicked(index_);
 }
 
-void TokenLabel::mouseMoveEvent(QMouseEvent* /*event*/) { emit hovered(index_); }
+void TokenLabel::mouseMoveEvent(QMouseEvent* /*event*/)
+{
+    emit hovered(index_);
+}
 
-void TokenLabel::enterEvent(QEnterEvent* /*event*/) { emit hovered(index_); }
+void TokenLabel::enterEvent(QEnterEvent* /*event*/)
+{
+    emit hovered(index_);
+}
+
+void TokenLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    emit hovered(index_);
+}
+
+void TokenLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit clicked(index_);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextChild();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusPreviousChild();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}

@@ -35,6 +35,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    // Keyboard play: the focus acts as the pointer, Enter or Space as a click, the arrow keys move
+    // the focus to the neighbouring token in reading order.
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int index_;

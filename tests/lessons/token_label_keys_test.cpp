@@ -1,0 +1,57 @@
+// A token label played from the keyboard: the focus acts as the pointer, Enter and Space as a
+// click, the arrow keys move to the neighbouring token.
+#include "lessons/token_label.h"
+#include "support/param_name.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyCase {
+    std::string name;
+    Qt::Key key;
+    int clicks;       // clicked(1) signals of the focused token
+    int focusedAfter; // the token that has the focus afterwards
+};
+
+class TokenLabelKeysTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(TokenLabelKeysTest, ActsAsTheMouseWould)
+{
+    QWidget sentence;
+    TokenLabel first(0, &sentence), second(1, &sentence), third(2, &sentence);
+    for (TokenLabel* token : {&first, &second, &third}) {
+        token->setCaption(QStringLiteral("word%1 ").arg(token->index()));
+        token->move(token->index() * 60, 0);
+        token->show();
+    }
+    sentence.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sentence));
+    QSignalSpy hovered(&second, &TokenLabel::hovered);
+    second.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(hovered.size(), 1) << "the focus shows as the pointer does";
+    EXPECT_EQ(second.accessibleName(), QStringLiteral("word1"));
+
+    QSignalSpy clicked(&second, &TokenLabel::clicked);
+    QTest::keyClick(&second, GetParam().key);
+    EXPECT_EQ(clicked.size(), GetParam().clicks);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(qobject_cast<TokenLabel*>(focused)->index(), GetParam().focusedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TokenLabelKeysTest,
+                         ::testing::Values(KeyCase{"return_clicks", Qt::Key_Return, 1, 1},
+                                           KeyCase{"keypad_enter_clicks", Qt::Key_Enter, 1, 1},
+                                           KeyCase{"space_clicks", Qt::Key_Space, 1, 1},
+                                           KeyCase{"right_moves_on", Qt::Key_Right, 0, 2},
+                                           KeyCase{"left_moves_back", Qt::Key_Left, 0, 0},
+                                           KeyCase{"letter_does_nothing", Qt::Key_A, 0, 1}),
+                         ParamName());
+
+} // namespace
