@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 
 namespace questplayer {
@@ -87,11 +88,13 @@ QuestRun QuestPlayer::play(const QString& topic, const QString& lesson, const QL
     platform_.nextAnswers.push_back(MessageAnswer::No);  // no review before the quest
     click(button(chooser, QStringLiteral("StartButton")));
 
-    QWidget* preview = waitForWindow(QStringLiteral("QuestPreview"), 3000);
+    // The preview deletes itself when it finds the lesson unusable, so it is watched through a guard.
+    QPointer<QWidget> preview = waitForWindow(QStringLiteral("QuestPreview"), 3000);
     if (!preview)
         return run;
-    (void)QTest::qWaitFor([&] { return visibleButton(preview, QStringLiteral("Command1")) || !preview->isVisible(); }, 5000);
-    if (!visibleButton(preview, QStringLiteral("Command1")))
+    (void)QTest::qWaitFor(
+        [&] { return !preview || !preview->isVisible() || visibleButton(preview, QStringLiteral("Command1")); }, 5000);
+    if (!preview || !visibleButton(preview, QStringLiteral("Command1")))
         return run;  // the preview said why and went back to the main menu
     click(button(preview, QStringLiteral("Command1")));  // Begin!
     auto* map = qobject_cast<QuestForm*>(waitForWindow(QStringLiteral("QuestForm")));
