@@ -98,3 +98,14 @@ void TokenLabel::keyPressEvent(QKeyEvent* event)
         QLabel::keyPressEvent(event);
     }
 }
+
+void movePointerLook(const std::array<TokenLabel*, 24>& tokens, int index, bool tokenReacts)
+{
+    for (TokenLabel* token : tokens) {
+        if (token && token->look() == TokenLabel::Look::Pointer)
+            token->setLook(TokenLabel::Look::Plain);
+    }
+    TokenLabel* token = tokens[static_cast<std::size_t>(index)];
+    if (tokenReacts && token && token->look() == TokenLabel::Look::Plain)
+        token->setLook(TokenLabel::Look::Pointer);
+}

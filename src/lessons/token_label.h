@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include <array>
+
 class TokenLabel : public QLabel {
     Q_OBJECT
 public:
@@ -48,3 +50,7 @@ private:
 
 // The colour of a look; Clicked is the style's own.
 QColor colourOf(TokenLabel::Look look, const TokenLabel::Style& style = TokenLabel::UnlockStyle);
+
+// Moves the pointer colour to the token at index, when that token still reacts to clicks; every
+// other token showing the pointer goes back to plain.
+void movePointerLook(const std::array<TokenLabel*, 24>& tokens, int index, bool tokenReacts);

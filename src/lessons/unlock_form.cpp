@@ -244,13 +244,7 @@ void UnlockForm::hoverToken(int index)
 {
     if (!exercise_.isWordFinding() || exercise_.ended())
         return;
-    for (TokenLabel* token : tokens_) {
-        if (token->look() == TokenLabel::Look::Pointer)
-            token->setLook(TokenLabel::Look::Plain);
-    }
-    TokenLabel* token = tokens_[static_cast<std::size_t>(index)];
-    if (exercise_.tokenReacts(index) && token->look() == TokenLabel::Look::Plain)
-        token->setLook(TokenLabel::Look::Pointer);
+    movePointerLook(tokens_, index, exercise_.tokenReacts(index));
 }
 
 void UnlockForm::chooseAnswer(int button)
