@@ -1,6 +1,6 @@
 #pragma once
-// The RTF control words the reader acts on. Every other word is ignored, as the RTF
-// specification asks of readers.
+// The RTF control words the reader acts on. Every other word is ignored,
+// as the RTF specification asks of readers.
 #include <QByteArrayView>
 
 namespace rtf {
