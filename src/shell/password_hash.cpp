@@ -1,9 +1,13 @@
 #include "shell/password_hash.h"
 
+#include <QList>
+
 #include <sodium.h>
 
 #include <atomic>
+#include <limits>
 #include <mutex>
+#include <optional>
 
 namespace passwordhash {
 namespace {
@@ -26,6 +30,30 @@ void ensureSodium()
 }
 
 QByteArray folded(const QString& password) { return password.toLower().toUtf8(); }
+
+// The cost an encoded hash ("$argon2id$v=19$m=19456,t=2,p=1$salt$hash") states; nullopt when the
+// parameters cannot be read. Checked before verifying, since libsodium spends whatever the string asks.
+std::optional<Cost> statedCost(const QByteArray& stored)
+{
+    const QList<QByteArray> fields = stored.split('$');
+    if (fields.size() < 4)
+        return std::nullopt;
+    std::optional<unsigned long long> memoryKiB;
+    std::optional<unsigned long long> passes;
+    for (const QByteArray& parameter : fields.at(3).split(',')) {
+        bool ok = false;
+        const unsigned long long value = parameter.mid(2).toULongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        if (parameter.startsWith("m="))
+            memoryKiB = value;
+        else if (parameter.startsWith("t="))
+            passes = value;
+    }
+    if (!memoryKiB || !passes || *memoryKiB > std::numeric_limits<std::size_t>::max() / 1024u)
+        return std::nullopt;
+    return Cost{*passes, static_cast<std::size_t>(*memoryKiB) * 1024u};
+}
 
 }  // namespace
 
@@ -52,6 +80,9 @@ bool matches(const QString& record, const QString& typed)
     ensureSodium();
     const QByteArray stored = record.toLatin1();
     if (stored.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES))
+        return false;
+    const std::optional<Cost> cost = statedCost(stored);
+    if (!cost || !isAcceptableCost(*cost))
         return false;
     const QByteArray secret = folded(typed);
     return crypto_pwhash_str_verify(stored.constData(), secret.constData(), static_cast<unsigned long long>(secret.size())) == 0;

@@ -12,7 +12,7 @@ bool isHashRecord(const QString& record);
 // A new hash record of the password folded to lower case; empty only if hashing failed (no memory).
 QString makeRecord(const QString& password);
 // The typed password matches the record: a hash record is verified, a plain one compared as text,
-// both sides folded to lower case.
+// both sides folded to lower case. A hash record stating a cost outside `isAcceptableCost` matches nothing.
 bool matches(const QString& record, const QString& typed);
 
 // Tests only: hash with libsodium's minimum cost so that tests stay fast.

@@ -1,6 +1,7 @@
 #include "shell/password_hash.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 namespace {
 
@@ -29,6 +30,33 @@ TEST(PasswordHashTest, DamagedHashRecordMatchesNothing)
     const QString record = passwordhash::makeRecord(QStringLiteral("apple"));
     EXPECT_FALSE(passwordhash::matches(record.left(record.size() - 4), QStringLiteral("apple")));
     EXPECT_FALSE(passwordhash::matches(record + QString(200, QLatin1Char('A')), QStringLiteral("apple")));
+}
+
+// A genuine Argon2id record of "apple" at the given passes and libsodium's smallest memory.
+QString recordWithPasses(unsigned long long passes)
+{
+    char out[crypto_pwhash_STRBYTES] = {};
+    EXPECT_EQ(crypto_pwhash_str_alg(out, "apple", 5, passes, crypto_pwhash_argon2id_MEMLIMIT_MIN,
+                                    crypto_pwhash_ALG_ARGON2ID13),
+              0);
+    return QString::fromLatin1(out);
+}
+
+// The settings line is outside input: a record asking for more work than the program ever spends is
+// refused before hashing, even when the password is right.
+TEST(PasswordHashTest, StoredCostBeyondTheLimitMatchesNothing)
+{
+    EXPECT_TRUE(passwordhash::matches(recordWithPasses(10), QStringLiteral("apple")));
+    EXPECT_FALSE(passwordhash::matches(recordWithPasses(11), QStringLiteral("apple")));
+
+    QString hugeMemory = recordWithPasses(2);
+    hugeMemory.replace(QStringLiteral("$m=8,"), QStringLiteral("$m=4194304,"));
+    ASSERT_TRUE(hugeMemory.contains(QStringLiteral("m=4194304"))) << hugeMemory.toStdString();
+    EXPECT_FALSE(passwordhash::matches(hugeMemory, QStringLiteral("apple")));
+
+    QString noCost = recordWithPasses(2);
+    noCost.replace(QStringLiteral("m=8,t=2,p=1"), QStringLiteral("p=1"));
+    EXPECT_FALSE(passwordhash::matches(noCost, QStringLiteral("apple")));
 }
 
 TEST(PasswordHashTest, RealCostParametersAreUsedOutsideTests)
