@@ -123,8 +123,7 @@ void ReviewOptions::chooseTopic()
 {
     const QListWidgetItem* topic = topicList_->currentItem();
     if (!topic) {
-        context_.platform.messageBox(QStringLiteral("There are no topics to review."), MessageButtons::Ok, ProgramName,
-                                     this);
+        context_.platform.messageBox(NoTopicsToReviewText, MessageButtons::Ok, ProgramName, this);
         return;
     }
     const QStringList lessons = ListLessons(context_.folder, topic->text());
@@ -182,8 +181,12 @@ void ReviewOptions::cancel()
     close();
 }
 
-ReviewOptions* showReviewOptions(AppContext& context)
+ReviewOptions* showReviewOptions(AppContext& context, QWidget* opener)
 {
+    if (!CatalogueHasTopics(context.folder)) {
+        context.platform.messageBox(NoTopicsToReviewText, MessageButtons::Ok, ProgramName, opener);
+        return nullptr;
+    }
     auto* chooser = new ReviewOptions(context);
     chooser->showMaximized();
     return chooser;

@@ -30,4 +30,8 @@ private:
     QPushButton* start_ = nullptr;
 };
 
-ReviewOptions* showReviewOptions(AppContext& context);
+inline const QString NoTopicsToReviewText = QStringLiteral("There are no topics to review.");
+
+// Creates and shows the chooser, maximised; without a topic in the catalogue it says so over
+// `opener` instead and gives nothing, so that the caller stays where it is.
+ReviewOptions* showReviewOptions(AppContext& context, QWidget* opener = nullptr);

@@ -46,6 +46,11 @@ QuestCatalogue LoadQuestCatalogue(const ProgramFolder& folder)
             ReadCatalogueFile(folder.path(QStringLiteral("themes.dat")))};
 }
 
+bool CatalogueHasTopics(const ProgramFolder& folder)
+{
+    return !ReadCatalogueFile(folder.path(QStringLiteral("directory.dat"))).isEmpty();
+}
+
 QStringList ListLessons(const ProgramFolder& folder, const QString& topic)
 {
     // An empty topic name would otherwise list the program folder itself.

@@ -38,6 +38,10 @@ QStringList ReadCatalogueFile(const QString& path);
 
 QuestCatalogue LoadQuestCatalogue(const ProgramFolder& folder);
 
+// directory.dat lists at least one topic; without one the quest, review and worksheet choosers
+// have nothing to offer.
+bool CatalogueHasTopics(const ProgramFolder& folder);
+
 // The lesson names of a topic: the files of \<topic>\ named *.que (any letter case, hidden files
 // left out) without their extension, in case-insensitive alphabetical order. A lesson's position in
 // this list is its index in the directions file.

@@ -204,8 +204,12 @@ void QuestOptions::cancel()
     close();
 }
 
-QuestOptions* showQuestOptions(AppContext& context)
+QuestOptions* showQuestOptions(AppContext& context, QWidget* opener)
 {
+    if (!CatalogueHasTopics(context.folder)) {
+        context.platform.messageBox(NoQuestsText, MessageButtons::Ok, ProgramName, opener);
+        return nullptr;
+    }
     auto* chooser = new QuestOptions(context);
     chooser->showMaximized();
     return chooser;

@@ -38,4 +38,9 @@ private:
     QPushButton* start_ = nullptr;
 };
 
-QuestOptions* showQuestOptions(AppContext& context);
+inline const QString NoQuestsText =
+    QStringLiteral("No quests were found: the file directory.dat in the program folder is missing or empty.");
+
+// Creates and shows the chooser, maximised; without a topic in the catalogue it says so over
+// `opener` instead and gives nothing, so that the caller stays where it is.
+QuestOptions* showQuestOptions(AppContext& context, QWidget* opener = nullptr);

@@ -82,12 +82,12 @@ void Title::buildControls()
     quit_ = menuButton(this, QStringLiteral("Command3"), QStringLiteral("Quit"));
     connect(signIn_, &QPushButton::clicked, this, &Title::signInOrOff);
     connect(beginQuest_, &QPushButton::clicked, this, [this] {
-        showQuestOptions(context_);
-        close();
+        if (showQuestOptions(context_, this))
+            close();
     });
     connect(review_, &QPushButton::clicked, this, [this] {
-        showReviewOptions(context_);
-        close();
+        if (showReviewOptions(context_, this))
+            close();
     });
     connect(quit_, &QPushButton::clicked, this, [this] { context_.platform.quitProgram(); });
 

@@ -90,8 +90,8 @@ void ChangeOptions::openStudentManagement()
 
 void ChangeOptions::openWorksheetChooser()
 {
-    showWorkSheetOptions(context_);
-    close();
+    if (showWorkSheetOptions(context_, this))
+        close();
 }
 
 void ChangeOptions::openSoundOptions()

@@ -161,8 +161,12 @@ void WorkSheetOptions::createWorksheet()
     close();
 }
 
-WorkSheetOptions* showWorkSheetOptions(AppContext& context)
+WorkSheetOptions* showWorkSheetOptions(AppContext& context, QWidget* opener)
 {
+    if (!CatalogueHasTopics(context.folder)) {
+        context.platform.messageBox(NoWorksheetTopicsText, MessageButtons::Ok, ProgramName, opener);
+        return nullptr;
+    }
     auto* chooser = new WorkSheetOptions(context);
     chooser->showMaximized();
     return chooser;

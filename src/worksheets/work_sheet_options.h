@@ -26,5 +26,9 @@ private:
     QListWidget* LessonList_ = nullptr;
 };
 
-// Creates and shows the chooser, maximised.
-WorkSheetOptions* showWorkSheetOptions(AppContext& context);
+inline const QString NoWorksheetTopicsText =
+    QStringLiteral("No topics were found: the file directory.dat in the program folder is missing or empty.");
+
+// Creates and shows the chooser, maximised; without a topic in the catalogue it says so over
+// `opener` instead and gives nothing, so that the caller stays where it is.
+WorkSheetOptions* showWorkSheetOptions(AppContext& context, QWidget* opener = nullptr);

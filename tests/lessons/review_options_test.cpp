@@ -151,14 +151,16 @@ TEST_F(ReviewOptionsTest, TopicWithoutLessonsIsToldAndTheTopicStepStays)
     EXPECT_EQ(state.TopicName, QString());
 }
 
-TEST_F(ReviewOptionsTest, MissingCatalogueOffersNoTopic)
+TEST_F(ReviewOptionsTest, EmptyCatalogueKeepsTheMainMenuAndSaysThereIsNoTopic)
 {
     dir.write(QStringLiteral("directory.dat"), "");
-    ASSERT_NE(openFromMainMenu(), nullptr);
-    EXPECT_EQ(list("TopicList")->count(), 0);
-    click(button("Command2"));
+    Title* title = showMainMenu(context);
+    ASSERT_NE(title, nullptr);
+    click(child<QPushButton>(title, QStringLiteral("Command4")));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("There are no topics to review."));
+    EXPECT_EQ(window(QStringLiteral("ReviewOptions")), nullptr);
+    EXPECT_EQ(window(QStringLiteral("Title")), title);
 }
 
 TEST_F(ReviewOptionsTest, LessonWithoutSentencesEndsOnTheMainMenuWithoutTheQuestion)

@@ -4,15 +4,19 @@
 // plays to the end or stops with a message that says why, and every file that was whole before
 // is whole afterwards (the student's record only gains the result).
 #include "damaged_program_folder.h"
+#include "lessons/review_options.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
+#include "quest/quest_options.h"
 #include "quest_player.h"
+#include "shell/lesson_form.h"
 #include "shell/navigation.h"
+#include "shell/title.h"
 #include "support/param_name.h"
 #include "support/screen_test.h"
+#include "teacher/change_options.h"
 #include "teacher/student_records.h"
-
-#include "shell/lesson_form.h"
+#include "worksheets/work_sheet_options.h"
 
 #include <QDir>
 #include <QTest>
@@ -27,6 +31,7 @@ using questplayer::QuestRun;
 enum class Outcome {
     PlaysToTheEnd,     // the results screen comes; every chest could be opened
     NotOffered,        // the chooser does not list the quest or the lesson
+    StaysOnMenu,       // no chooser opens: the main menu says why and stays
     StopsWithMessage,  // the preview says why and returns to the main menu
     ProgramStops,      // the main menu says why and the program ends in order
 };
@@ -88,6 +93,11 @@ TEST_P(DamagedDataTest, QuestEndsOrSaysWhyAndNoFileIsHarmed)
         break;
     case Outcome::NotOffered:
         EXPECT_FALSE(run.offered && run.lessonOffered);
+        break;
+    case Outcome::StaysOnMenu:
+        EXPECT_FALSE(run.offered);
+        EXPECT_NE(questplayer::visibleWindow(QStringLiteral("Title")), nullptr);
+        EXPECT_EQ(questplayer::visibleWindow(QStringLiteral("QuestOptions")), nullptr);
         break;
     case Outcome::StopsWithMessage:
         EXPECT_TRUE(run.lessonOffered);
@@ -153,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"DirectionsLf", Dir, Kind::LfLineEnds, Outcome::PlaysToTheEnd, QStringLiteral("Find each verb in this sentence!")},
         DamageCase{"DirectionsUtf8", Dir, Kind::Utf8, Outcome::PlaysToTheEnd, QStringLiteral("Find éach verb"), "Find each", "Find éach"},
         DamageCase{"DirectionsWindows1252", Dir, Kind::Windows1252, Outcome::PlaysToTheEnd, QStringLiteral("Find éach verb"), "Find each", "Find éach"},
-        DamageCase{"CatalogueMissing", QStringLiteral("directory.dat"), Kind::Missing, Outcome::NotOffered},
-        DamageCase{"CatalogueEmpty", QStringLiteral("directory.dat"), Kind::Empty, Outcome::NotOffered},
+        DamageCase{"CatalogueMissing", QStringLiteral("directory.dat"), Kind::Missing, Outcome::StaysOnMenu, NoQuestsText},
+        DamageCase{"CatalogueEmpty", QStringLiteral("directory.dat"), Kind::Empty, Outcome::StaysOnMenu, NoQuestsText},
         DamageCase{"CatalogueOneLineShort", QStringLiteral("directory.dat"), Kind::OneLineShort, Outcome::NotOffered},
         DamageCase{"CatalogueJunk", QStringLiteral("directory.dat"), Kind::JunkBytes, Outcome::PlaysToTheEnd},
         DamageCase{"CatalogueLf", QStringLiteral("directory.dat"), Kind::LfLineEnds, Outcome::PlaysToTheEnd},
@@ -232,5 +242,59 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedLessonTextTest,
                                            LessonTextCase{"Junk", Kind::JunkBytes, true},
                                            LessonTextCase{"LfLineEnds", Kind::LfLineEnds, true}),
                          ParamName());
+
+// Without a topic in the catalogue no chooser opens blank: the screen that would open it says why
+// and stays, and nothing is written.
+enum class Catalogue { Missing, Empty, FolderInItsPlace };
+
+struct EmptyCatalogueCase {
+    std::string name;
+    bool fromTeacherMenu;  // else from the main menu
+    const char* button;
+    Catalogue catalogue;
+    QString message;
+};
+
+void PrintTo(const EmptyCatalogueCase& row, std::ostream* out) { *out << row.name; }
+
+class EmptyCatalogueTest : public ScreenTest, public ::testing::WithParamInterface<EmptyCatalogueCase> {};
+
+TEST_P(EmptyCatalogueTest, OpenerSaysWhyAndStays)
+{
+    const EmptyCatalogueCase& row = GetParam();
+    damage::fillProgramFolder(dir);
+    const QString catalogue = QStringLiteral("directory.dat");
+    if (row.catalogue == Catalogue::Empty) {
+        damage::apply(dir, catalogue, Kind::Empty);
+    } else {
+        damage::apply(dir, catalogue, Kind::Missing);
+        if (row.catalogue == Catalogue::FolderInItsPlace) {
+            ASSERT_TRUE(QDir(dir.root()).mkdir(catalogue));
+        }
+    }
+    const QMap<QString, QByteArray> before = damage::snapshot(dir);
+
+    QWidget* opener = row.fromTeacherMenu ? static_cast<QWidget*>(showChangeOptions(context)) : showMainMenu(context);
+    ASSERT_NE(opener, nullptr);
+    questplayer::click(questplayer::button(opener, QString::fromLatin1(row.button)));
+
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, row.message);
+    EXPECT_TRUE(opener->isVisible());
+    for (const char* chooser : {"QuestOptions", "ReviewOptions", "WorkSheetOptions"})
+        EXPECT_EQ(questplayer::visibleWindow(QString::fromLatin1(chooser)), nullptr) << chooser;
+    EXPECT_TRUE(damage::snapshot(dir) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choosers, EmptyCatalogueTest,
+    ::testing::Values(
+        EmptyCatalogueCase{"QuestCatalogueUnreadable", false, "Command1", Catalogue::FolderInItsPlace, NoQuestsText},
+        EmptyCatalogueCase{"ReviewCatalogueMissing", false, "Command4", Catalogue::Missing, NoTopicsToReviewText},
+        EmptyCatalogueCase{"ReviewCatalogueUnreadable", false, "Command4", Catalogue::FolderInItsPlace, NoTopicsToReviewText},
+        EmptyCatalogueCase{"WorksheetCatalogueMissing", true, "Command4", Catalogue::Missing, NoWorksheetTopicsText},
+        EmptyCatalogueCase{"WorksheetCatalogueEmpty", true, "Command4", Catalogue::Empty, NoWorksheetTopicsText},
+        EmptyCatalogueCase{"WorksheetCatalogueUnreadable", true, "Command4", Catalogue::FolderInItsPlace, NoWorksheetTopicsText}),
+    ParamName());
 
 }  // namespace

@@ -58,6 +58,8 @@ QuestRun QuestPlayer::play(const QString& topic, const QString& lesson, const QL
 {
     QuestRun run;
     click(button(visibleWindow(QStringLiteral("Title")), QStringLiteral("Command1")));  // Begin A Quest
+    if (visibleWindow(QStringLiteral("Title")))
+        return run;  // the main menu stayed: it said why no quest can be chosen
     QWidget* chooser = waitForWindow(QStringLiteral("QuestOptions"));
     if (!chooser)
         return run;
