@@ -1,5 +1,6 @@
 #include "lessons/review.h"
 
+#include "lessons/answer_button.h"
 #include "lessons/token_label.h"
 #include "lessons/token_layout.h"
 #include "lessons/translation_table.h"
@@ -171,7 +172,7 @@ void Review::showSentence()
         const ChoiceLefts lefts = arrangeChoices(choices.size(), windowWidth_, AnswerWidth, savedButtonLefts_);
         for (qsizetype c = 0; c < choices.size(); ++c) {
             QPushButton* answer = answers_[static_cast<std::size_t>(c)];
-            answer->setText(choices.at(c));
+            showAnswerChoice(answer, static_cast<int>(c), choices.at(c));
             answer->move(twips::toPixels(lefts[static_cast<std::size_t>(c)]), answer->y());
             answer->show();
         }

@@ -5,6 +5,7 @@
 #include "quest/catalogue.h"
 #include "shell/about_form.h"
 #include "shell/glossary_form.h"
+#include "shell/keyboard_play.h"
 #include "shell/lesson_form.h"
 #include "shell/navigation.h"
 #include "shell/screen_style.h"
@@ -94,6 +95,8 @@ void ReviewOptions::buildControls(double W, double H)
     topicList_ = makeList(this, QStringLiteral("TopicList"), 15.75, QColor(255, 255, 128));
     placeTwips(topicList_, ListLeft, ListTop, listWidth, listHeight);
     connect(topicList_, &QListWidget::itemDoubleClicked, this, &ReviewOptions::chooseTopic);
+    enterActsAsDoubleClick(topicList_);
+    topicList_->setAccessibleName(topicLabel_->text());
 
     lessonLabel_ = makeLabel(this, QStringLiteral("LessonLabel"), QStringLiteral("Choose a Lesson:"), timesFont(20.25));
     setTextColour(lessonLabel_, HeadingText);
@@ -103,6 +106,8 @@ void ReviewOptions::buildControls(double W, double H)
     placeTwips(lessonList_, ListLeft, ListTop, listWidth, listHeight);
     lessonList_->hide();
     connect(lessonList_, &QListWidget::itemDoubleClicked, this, &ReviewOptions::beginReview);
+    enterActsAsDoubleClick(lessonList_);
+    lessonList_->setAccessibleName(lessonLabel_->text());
 
     const double cancelLeft = (W - 3.3 * ButtonWidth) / 2;
     const double confirmLeft = cancelLeft + 2.3 * ButtonWidth;

@@ -1,5 +1,6 @@
 #include "lessons/unlock_form.h"
 
+#include "lessons/answer_button.h"
 #include "lessons/token_label.h"
 #include "lessons/token_layout.h"
 #include "lessons/tokens.h"
@@ -187,7 +188,7 @@ void UnlockForm::showSentence()
     } else if (exercise_.isChoice()) {
         const QStringList& choices = exercise_.choices().choices;
         for (qsizetype c = 0; c < choices.size(); ++c)
-            answers_[static_cast<std::size_t>(c)]->setText(choices.at(c));
+            showAnswerChoice(answers_[static_cast<std::size_t>(c)], static_cast<int>(c), choices.at(c));
         if (choices.size() == 3)
             arrangeThreeChoices();
         for (qsizetype c = 0; c < choices.size(); ++c)

@@ -46,6 +46,23 @@ std::optional<QPointF> ParseChestCoordinates(const QString& line)
     return QPointF(*x, *y);
 }
 
+QList<int> ChestReadingOrder(const QList<QPointF>& places)
+{
+    QList<int> order;
+    for (int k = 0; k < static_cast<int>(places.size()); ++k)
+        order.append(k);
+    const auto top = [&places](int k) { return places.at(k).y(); };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return top(a) < top(b); });
+    for (auto rowStart = order.begin(); rowStart != order.end();) {
+        const double rowTop = top(*rowStart);
+        const auto rowEnd =
+            std::find_if(rowStart, order.end(), [&](int k) { return top(k) - rowTop > ChestHeightTwips / 2; });
+        std::stable_sort(rowStart, rowEnd, [&places](int a, int b) { return places.at(a).x() < places.at(b).x(); });
+        rowStart = rowEnd;
+    }
+    return order;
+}
+
 QList<QPointF> PlaceChests(const QStringList& coordinateLines, qsizetype sentenceCount)
 {
     const int chests = static_cast<int>(std::clamp<qsizetype>(sentenceCount, 0, MaximumChests));

@@ -20,3 +20,8 @@ std::optional<QPointF> ParseChestCoordinates(const QString& line);
 // malformed or puts it (partly) off the map still gets a place of its own on the map, so that the
 // quest can be played to the end.
 QList<QPointF> PlaceChests(const QStringList& coordinateLines, qsizetype sentenceCount);
+
+// The chests' indices in reading order, as the keyboard visits them: row by row from the top, left
+// to right within a row. Chests whose tops lie within half a chest's height of the first chest of
+// a row stand in that row.
+QList<int> ChestReadingOrder(const QList<QPointF>& places);

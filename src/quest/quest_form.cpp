@@ -11,6 +11,7 @@
 #include "quest/zoom_rectangle.h"
 #include "shell/about_form.h"
 #include "shell/glossary_form.h"
+#include "shell/keyboard_play.h"
 #include "shell/number_text.h"
 #include "shell/screen_style.h"
 
@@ -107,6 +108,7 @@ void QuestForm::buildBoard(double W, double H)
         chest->resize(twips::size(ChestWidthTwips, ChestHeightTwips));
         chest->hide();
         chest->installEventFilter(this);
+        makeKeyboardClickable(chest, QStringLiteral("Chest %1").arg(k + 1), [this, k] { clickChest(k); });
         chests_[static_cast<std::size_t>(k)] = chest;
     }
 
@@ -155,6 +157,14 @@ void QuestForm::placeChests()
         chest->move(twips::toPixels(mapLeft_ + places[k].x()), twips::toPixels(places[k].y() + MapTop));
         chest->show();
         chest->raise();
+    }
+    // Tab and the arrow keys visit the chests in reading order, and a screen reader numbers them so.
+    const QList<int> order = ChestReadingOrder(places);
+    for (qsizetype n = 0; n < order.size(); ++n) {
+        QLabel* chest = chests_[static_cast<std::size_t>(order[n])];
+        chest->setAccessibleName(QStringLiteral("Chest %1").arg(n + 1));
+        if (n > 0)
+            setTabOrder(chests_[static_cast<std::size_t>(order[n - 1])], chest);
     }
     chestTotal_ = static_cast<int>(places.size());
     context_.state.ChestCountdown = static_cast<std::int16_t>(chestTotal_);

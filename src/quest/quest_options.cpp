@@ -4,6 +4,7 @@
 #include "quest/quest_preview.h"
 #include "shell/about_form.h"
 #include "shell/glossary_form.h"
+#include "shell/keyboard_play.h"
 #include "shell/lesson_form.h"
 #include "shell/navigation.h"
 #include "shell/screen_style.h"
@@ -123,6 +124,8 @@ void QuestOptions::buildControls(double W, double H)
     placeTwips(lessonList_, LessonLeft, listTop, lessonWidth, pagingTop - LessonListGap - listTop);
     lessonList_->hide();
     connect(lessonList_, &QListWidget::itemDoubleClicked, this, &QuestOptions::beginQuest);
+    enterActsAsDoubleClick(lessonList_);
+    lessonList_->setAccessibleName(lessonLabel_->text());
 
     start_ = makeButton(this, QStringLiteral("StartButton"), QStringLiteral("Begin!"), timesFont(21.75));
     placeTwips(start_, rightLeft, pagingTop, PagingWidth, PagingHeight);

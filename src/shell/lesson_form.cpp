@@ -37,6 +37,7 @@ LessonForm::LessonForm(AppContext& context)
 
     box_ = new QTextEdit(this);
     box_->setObjectName(QStringLiteral("DirectionBox"));
+    box_->setAccessibleName(QStringLiteral("Lesson text"));
     box_->setReadOnly(true);  // the text is for reading; nothing in the box is ever saved
     box_->setGeometry(twips::rect(BoxLeft, BoxTop, W - 2 * BoxLeft, continueTop - BoxTop - 0.5 * ContinueHeight));
 

@@ -2,6 +2,7 @@
 
 #include "platform/pictures.h"
 #include "platform/twips.h"
+#include "shell/keyboard_play.h"
 
 #include <QLabel>
 #include <QFontMetrics>
@@ -64,6 +65,7 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     button->setFont(font);
     if (handPointer)
         button->setCursor(Qt::PointingHandCursor);
+    clickOnEnter(button);
     return button;
 }
 

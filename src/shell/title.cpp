@@ -6,6 +6,7 @@
 #include "quest/quest_options.h"
 #include "shell/about_form.h"
 #include "shell/glossary_form.h"
+#include "shell/keyboard_play.h"
 #include "shell/settings_file.h"
 #include "shell/title_layout.h"
 #include "shell/toolbar.h"
@@ -36,6 +37,7 @@ QPushButton* menuButton(QWidget* parent, const QString& name, const QString& tex
     font.setBold(true);
     button->setFont(font);
     button->setCursor(Qt::PointingHandCursor);
+    clickOnEnter(button);
     return button;
 }
 

@@ -3,12 +3,14 @@
 #include "platform/pictures.h"
 #include "platform/program_folder.h"
 #include "platform/twips.h"
+#include "shell/keyboard_play.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QToolBar>
+#include <QToolButton>
 
 QToolBar* makeToolbar(QWidget* parent, double heightTwips)
 {
@@ -30,5 +32,13 @@ QAction* addToolbarButton(QToolBar* toolbar, const ProgramFolder& folder, const 
 {
     QAction* action = toolbar->addAction(QIcon(pictures::load(folder.path(QStringLiteral("graphics/") + pictureName))), text);
     action->setToolTip(tooltip);
+    // A toolbar's buttons take no focus of their own; these are reached with Tab like any button.
+    if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action))) {
+        button->setObjectName(QStringLiteral("ToolbarButton_") + text);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(text);
+        button->setAccessibleDescription(tooltip);
+        clickOnEnter(button);
+    }
     return action;
 }

@@ -46,6 +46,7 @@ void ChangePassword::buildControls()
         placeTwips(label, 120, top, 3420, 555);
         Text1[i] = makeMaskedBox(this, QStringLiteral("Text1_%1").arg(i), timesFont(15.75));
         placeTwips(Text1[i], 3660, top, 2880, 555);
+        Text1[i]->setAccessibleName(captions[i]);
         connect(Text1[i], &QLineEdit::returnPressed, this, &ChangePassword::changePassword);
     }
 

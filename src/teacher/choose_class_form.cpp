@@ -1,6 +1,7 @@
 #include "teacher/choose_class_form.h"
 
 #include "platform/twips.h"
+#include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 #include "teacher/class_reports.h"
 #include "teacher/sign_in.h"
@@ -74,6 +75,8 @@ void ChooseClassForm::buildControls()
     list_->setFont(timesFont(15.75));
     placeTwips(list_, 480, 1500, 5760, 3480);
     connect(list_, &QListWidget::itemDoubleClicked, this, &ChooseClassForm::actOnSelection);
+    enterActsAsDoubleClick(list_);
+    list_->setAccessibleName(QStringLiteral("Classes"));
 
     ok_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), timesFont(20.25), false);
     placeTwips(ok_, 480, 5250, 2640, 690);

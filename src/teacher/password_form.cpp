@@ -49,6 +49,7 @@ void PasswordForm::buildControls()
 
     enterPassword_ = makeMaskedBox(this, QStringLiteral("EnterPassword"), timesFont(20.25));
     placeTwips(enterPassword_, 1080, 960, 3525, 630);
+    enterPassword_->setAccessibleName(QStringLiteral("Password"));
     connect(enterPassword_, &QLineEdit::returnPressed, this, &PasswordForm::checkPassword);
 
     ok_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), timesFont(18));

@@ -1,6 +1,7 @@
 #include "teacher/stu_list.h"
 
 #include "platform/twips.h"
+#include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 #include "teacher/change_options.h"
 #include "teacher/wait_cursor.h"
@@ -88,6 +89,8 @@ void StuList::buildControls(double W, double H)
     setTextColour(list1_, Qt::black);
     placeTwips(list1_, ListLeft, ListTop, panelLeft - 2 * ListLeft, totalTop - 120 - ListTop);
     connect(list1_, &QListWidget::itemDoubleClicked, this, &StuList::editStudent);
+    enterActsAsDoubleClick(list1_);
+    list1_->setAccessibleName(QStringLiteral("Students"));
 
     label1_ = makeLabel(this, QStringLiteral("Label1"), {}, timesFont(12));
     setBackgroundColour(label1_, PaleYellow);

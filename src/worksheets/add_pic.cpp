@@ -2,6 +2,7 @@
 
 #include "platform/pictures.h"
 #include "platform/twips.h"
+#include "shell/keyboard_play.h"
 #include "worksheets/worksheet_pictures.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, Q
     pushButton->setObjectName(name);
     pushButton->setFont(captionFont());
     pushButton->setGeometry(place);
+    clickOnEnter(pushButton);
     return pushButton;
 }
 
@@ -96,14 +98,17 @@ AddPic::AddPic(AppContext& context, QTextEdit* quizBox)
     dir1_ = new QListWidget(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     dir1_->setGeometry(twips::rect(120, 345, 2655, 2565));
+    dir1_->setAccessibleName(QStringLiteral("File Location:"));
     caption(this, QStringLiteral("Label2"), QStringLiteral("Pictures Available:"), twips::rect(120, 2970, 2655, 285));
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
     file1_->setGeometry(twips::rect(120, 3255, 2655, 1260));
+    file1_->setAccessibleName(QStringLiteral("Pictures Available:"));
     caption(this, QStringLiteral("Label3"), QStringLiteral("Change Drive:"), twips::rect(120, 4575, 2655, 285));
     drive1_ = new QComboBox(this);
     drive1_->setObjectName(QStringLiteral("Drive1"));
     drive1_->setGeometry(twips::rect(120, 4860, 2655, 330));
+    drive1_->setAccessibleName(QStringLiteral("Change Drive:"));
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));

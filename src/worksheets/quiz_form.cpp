@@ -127,6 +127,7 @@ QuizForm::QuizForm(AppContext& context) : context_(context)
     buildToolbar();
     buildFormatControls();
     quizBox_ = new WorksheetBox(this, QStringLiteral("QuizBox"));
+    quizBox_->setAccessibleName(QStringLiteral("Worksheet"));
     answerBox_ = new WorksheetBox(this, QStringLiteral("AnswerBox"));
     answerBox_->setContextMenuPolicy(Qt::NoContextMenu);
     answerBox_->hide();

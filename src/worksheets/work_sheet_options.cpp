@@ -97,11 +97,13 @@ void WorkSheetOptions::buildControls(double W, double H)
     placeTwips(TopicList_, listLeft, TopicListTop, ListWidth, TopicListHeight);
     connect(TopicList_, &QListWidget::currentRowChanged, this, &WorkSheetOptions::topicSelected);
     TopicList_->installEventFilter(this);
+    TopicList_->setAccessibleName(QStringLiteral("Choose a Topic:"));
 
     placeTwips(makeCaption(this, QStringLiteral("LessonLabel"), QStringLiteral("Choose a Lesson:")), listLeft,
                LessonLabelTop, ListWidth, LabelHeight);
     LessonList_ = makeList(this, QStringLiteral("LessonList"), QColor(0, 255, 255));
     placeTwips(LessonList_, listLeft, LessonListTop, ListWidth, LessonListHeight);
+    LessonList_->setAccessibleName(QStringLiteral("Choose a Lesson:"));
 
     QPushButton* start = makeButton(this, QStringLiteral("StartButton"), QStringLiteral("Create this worksheet!"), timesFont(20.25));
     placeTwips(start, (W - StartWidth) / 2, H - 2 * StartHeight, StartWidth, StartHeight);

@@ -47,6 +47,30 @@ INSTANTIATE_TEST_SUITE_P(Lines, ChestCoordinatesTest,
                                            CoordinateCase{"TooShort", "12", false, 0, 0}),
                          ParamName());
 
+struct ReadingOrderCase {
+    std::string name;
+    QList<QPointF> places;
+    QList<int> order;
+};
+
+class ChestReadingOrderTest : public ::testing::TestWithParam<ReadingOrderCase> {};
+
+TEST_P(ChestReadingOrderTest, RowByRowFromTheTopLeftToRight)
+{
+    EXPECT_EQ(ChestReadingOrder(GetParam().places), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ChestReadingOrderTest,
+    ::testing::Values(
+        ReadingOrderCase{"none", {}, {}},
+        ReadingOrderCase{"trail_up_the_map", {{892, 4440}, {1642, 4665}, {2917, 3840}, {517, 2565}, {3667, 2565}},
+                         {3, 4, 2, 0, 1}},
+        // within half a chest's height of a row's first chest is the same row, further is the next
+        ReadingOrderCase{"uneven_row", {{3000, 1100}, {100, 1000}, {2000, 1187}, {50, 1188}}, {1, 2, 0, 3}},
+        ReadingOrderCase{"same_place_keeps_chest_order", {{500, 500}, {500, 500}}, {0, 1}}),
+    ParamName());
+
 TEST(PlaceChestsTest, OneChestPerSentenceUpToTwenty)
 {
     QStringList lines;

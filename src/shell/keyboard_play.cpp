@@ -1,0 +1,184 @@
+#include "shell/keyboard_play.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+
+namespace {
+
+const char* const ClickablePicture = "syntavoClickablePicture";
+
+QAccessibleInterface* clickablePictureAccessible(const QString& /*className*/, QObject* object)
+{
+    if (!object || !object->isWidgetType() || !object->property(ClickablePicture).toBool())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Button);
+}
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+class EnterClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!isEnter(event))
+            return false;
+        if (auto* button = qobject_cast<QAbstractButton*>(watched); button && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+class EnterDoubleClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!isEnter(event))
+            return false;
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if (!list || !list->currentItem())
+            return false;
+        // A double click selects the item it lands on before it acts.
+        list->currentItem()->setSelected(true);
+        emit list->itemDoubleClicked(list->currentItem());
+        return true;
+    }
+};
+
+// Drawn over the focused picture's edge: a black and a yellow ring, seen on any background; the
+// pointer goes through it.
+class FocusRing : public QWidget {
+public:
+    static constexpr int Width = 4;
+
+    explicit FocusRing(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void surround(const QWidget* target)
+    {
+        setGeometry(target->geometry().adjusted(-Width, -Width, Width, Width));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter painter(this);
+        const int half = Width / 2;
+        painter.setPen(QPen(Qt::black, half));
+        painter.drawRect(rect().adjusted(half / 2, half / 2, -half, -half));
+        painter.setPen(QPen(QColor(255, 255, 0), half));
+        painter.drawRect(rect().adjusted(half + half / 2, half + half / 2, -Width, -Width));
+    }
+};
+
+class KeyboardClick : public QObject {
+public:
+    KeyboardClick(QWidget* picture, std::function<void()> click)
+        : QObject(picture), picture_(picture), click_(std::move(click)), ring_(new FocusRing(picture->parentWidget()))
+    {
+        ring_->setObjectName(picture->objectName() + QStringLiteral("_Focus"));
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            ring_->surround(picture_);
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            ring_->hide();
+            break;
+        case QEvent::KeyPress:
+            return keyPress(static_cast<QKeyEvent*>(event)->key());
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool keyPress(int key)
+    {
+        switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            click_();
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            moveFocus(true);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            moveFocus(false);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void moveFocus(bool forward)
+    {
+        QWidget* next = forward ? picture_->nextInFocusChain() : picture_->previousInFocusChain();
+        while (next && next != picture_ &&
+               !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+        if (next)
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+
+    QWidget* picture_;
+    std::function<void()> click_;
+    FocusRing* ring_;
+};
+
+} // namespace
+
+void clickOnEnter(QAbstractButton* button)
+{
+    button->installEventFilter(new EnterClicks(button));
+}
+
+void enterActsAsDoubleClick(QListWidget* list)
+{
+    list->installEventFilter(new EnterDoubleClicks(list));
+}
+
+void makeKeyboardClickable(QWidget* picture, const QString& name, std::function<void()> click)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(clickablePictureAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    picture->setProperty(ClickablePicture, true);
+    picture->setFocusPolicy(Qt::TabFocus);
+    picture->setAccessibleName(name);
+    picture->installEventFilter(new KeyboardClick(picture, std::move(click)));
+}

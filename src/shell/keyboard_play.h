@@ -1,0 +1,21 @@
+#pragma once
+// Playing without a mouse: the small pieces that let buttons, lists and pictures be reached with
+// Tab and used with Enter or Space exactly as a click would use them.
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QListWidget;
+class QWidget;
+
+// Enter and Return click the button, as Space already does.
+void clickOnEnter(QAbstractButton* button);
+
+// Enter or Return in the list does what a double click on its current item does.
+void enterActsAsDoubleClick(QListWidget* list);
+
+// A picture that is clicked like a button: Tab gives it the focus (a mouse click does not), a frame
+// round it shows the focus, Enter or Space calls `click`, and the arrow keys move the focus on or
+// back. Screen readers take it for a button called `name`.
+void makeKeyboardClickable(QWidget* picture, const QString& name, std::function<void()> click);
