@@ -5,6 +5,7 @@
 #include "lessons/token_layout.h"
 #include "lessons/translation_table.h"
 #include "platform/twips.h"
+#include "shell/announce.h"
 #include "shell/glossary_form.h"
 #include "shell/navigation.h"
 #include "shell/screen_style.h"
@@ -223,6 +224,12 @@ void Review::showAnswerBox()
     setBackgroundColour(answerBox_, box.colour());
 }
 
+void Review::answerShown()
+{
+    showAnswerBox();
+    announce(answerBox_, exercise_.answerBox().text());
+}
+
 void Review::clickToken(int index)
 {
     const ReviewExercise::TokenClick click = exercise_.clickToken(index);
@@ -243,7 +250,7 @@ void Review::clickToken(int index)
             token->setFont(font);
             token->setCaption(click.slotMark);
         }
-        remainingLabel_->setText(exercise_.remainingText());
+        announce(remainingLabel_, exercise_.remainingText());
         context_.platform.beep();
         break;
     case ReviewExercise::TokenClick::Result::Wrong:
@@ -255,7 +262,7 @@ void Review::clickToken(int index)
     case ReviewExercise::TokenClick::Result::Ignored:
         break;
     }
-    showAnswerBox();
+    answerShown();
 }
 
 void Review::hoverToken(int index)
@@ -271,7 +278,7 @@ void Review::chooseAnswer(int button)
         return;
     if (!exercise_.chooseAnswer(button))
         startFlash();
-    showAnswerBox();
+    answerShown();
 }
 
 void Review::startFlash()

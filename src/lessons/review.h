@@ -33,6 +33,9 @@ private:
     void clearTokens();
     void resetAnswerButtons();
     void showAnswerBox();
+    // The answer box after the student answered: shown, and told to screen readers even when it
+    // says the same as before.
+    void answerShown();
     void clickToken(int index);
     void hoverToken(int index);
     void chooseAnswer(int button);

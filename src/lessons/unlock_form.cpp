@@ -5,6 +5,7 @@
 #include "lessons/token_layout.h"
 #include "lessons/tokens.h"
 #include "platform/twips.h"
+#include "shell/announce.h"
 #include "shell/number_text.h"
 #include "shell/screen_style.h"
 
@@ -236,7 +237,7 @@ void UnlockForm::clickToken(int index)
         token->setFont(font);
         token->setCaption(mark);
     }
-    totRem_->setText(QStringLiteral("Total Left to Find: ") + NumberText(exercise_.remainingToFind()));
+    announce(totRem_, QStringLiteral("Total Left to Find: ") + NumberText(exercise_.remainingToFind()));
     if (exercise_.ended())
         showEnd();
 }
@@ -268,6 +269,7 @@ void UnlockForm::wrongAnswer()
     frame_->hide();
     arrow_->show();
     wrongLabel_->show();
+    announce(wrongLabel_, WrongChoiceText);
     arrow_->raise();
 }
 
@@ -288,14 +290,14 @@ void UnlockForm::showEnd()
     const bool sound = context_.state.SoundEnabled;
     if (exercise_.wrongAnswerGiven()) {
         setPicture(lockImage_, graphic(context_, "unlocked.gif"));
-        directions_->setText(QStringLiteral("The chest was empty..."));
+        announce(directions_, QStringLiteral("The chest was empty..."));
         great_->setText(QStringLiteral("Continue"));
         if (sound)
             context_.sound.PlaySoundOnce(context_.folder.path(QStringLiteral("\\sounds\\lock.wav")));
     } else {
         lockImage_->hide();
         setPicture(chestImage_, graphic(context_, "openchest.gif"));
-        directions_->setText(QStringLiteral("Treasure recovered!"));
+        announce(directions_, QStringLiteral("Treasure recovered!"));
         setPicture(spinImage_, graphic(context_, "burst.gif"));
         spinImage_->show();
         harpPending_ = true;

@@ -10,6 +10,7 @@
 #include "quest/zoom_path.h"
 #include "quest/zoom_rectangle.h"
 #include "shell/about_form.h"
+#include "shell/announce.h"
 #include "shell/glossary_form.h"
 #include "shell/keyboard_play.h"
 #include "shell/number_text.h"
@@ -264,10 +265,10 @@ void QuestForm::removeOpenedChest()
         return;
     chests_[static_cast<std::size_t>(currentChest_)]->hide();
     --state.ChestCountdown;
-    remaining_->setText(QStringLiteral("Chests Remaining: ") + NumberText(state.ChestCountdown));
-    unlocked_->setText(QStringLiteral("Chests Unlocked: ") + NumberText(chestTotal_ - state.ChestCountdown));
+    announce(remaining_, QStringLiteral("Chests Remaining: ") + NumberText(state.ChestCountdown));
+    announce(unlocked_, QStringLiteral("Chests Unlocked: ") + NumberText(chestTotal_ - state.ChestCountdown));
     state.ChestWon = false;
-    treasure_->setText(QStringLiteral("Treasure Recovered: $") + NumberText(state.TreasureTotal));
+    announce(treasure_, QStringLiteral("Treasure Recovered: $") + NumberText(state.TreasureTotal));
     if (state.ChestCountdown == 0)
         endQuest();
 }
