@@ -162,6 +162,8 @@ void Review::showSentence()
     for (qsizetype i = 0; i < captions.size(); ++i) {
         TokenLabel* token = tokens_[static_cast<std::size_t>(i)];
         token->setCaption(captions.at(i));
+        // Tab skips the tokens that take no click, so the keyboard goes straight to what can be answered.
+        token->setFocusPolicy(exercise_.tokenReacts(i) ? Qt::StrongFocus : Qt::NoFocus);
         token->show();
     }
     for (TokenLabel* token : tokens_)

@@ -179,6 +179,8 @@ void UnlockForm::showSentence()
         TokenLabel* token = tokens_[static_cast<std::size_t>(i)];
         token->setCaption(captions.at(i));
         token->setCursor(exercise_.isWordFinding() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        // Tab skips the tokens that take no click, so the keyboard goes straight to what can be answered.
+        token->setFocusPolicy(exercise_.tokenReacts(i) ? Qt::StrongFocus : Qt::NoFocus);
         token->show();
     }
     layOutTokens();
