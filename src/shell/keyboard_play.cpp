@@ -107,13 +107,19 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            ring_->surround(picture_);
+            if (showsRing(static_cast<QFocusEvent*>(event)->reason()))
+                ring_->surround(picture_);
             break;
         case QEvent::FocusOut:
         case QEvent::Hide:
             ring_->hide();
             break;
+        case QEvent::MouseButtonPress:
+            keyboardInUse = false;
+            break;
         case QEvent::KeyPress:
+            keyboardInUse = true;
+            ring_->surround(picture_);
             return keyPress(static_cast<QKeyEvent*>(event)->key());
         default:
             break;
@@ -122,6 +128,17 @@ protected:
     }
 
 private:
+    // The frame is for the keyboard: a window that comes back to the front shows it again only
+    // when the keys, not the mouse, were last used on these pictures, so a mouse player's map looks
+    // as it always did.
+    static bool showsRing(Qt::FocusReason reason)
+    {
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            keyboardInUse = true;
+        return keyboardInUse && reason != Qt::MouseFocusReason;
+    }
+    static inline bool keyboardInUse = false;
+
     bool keyPress(int key)
     {
         switch (key) {

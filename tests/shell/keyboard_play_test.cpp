@@ -1,0 +1,123 @@
+// The shared pieces of keyboard play: a picture played as a button, Enter on a button, and Enter in
+// a list acting as a double click.
+#include "shell/keyboard_play.h"
+#include "support/param_name.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Three pictures in a row, played from the keyboard; the middle one has the focus.
+class PictureRow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 100);
+        for (int i = 0; i < 3; ++i) {
+            auto* picture = new QLabel(&window);
+            picture->setObjectName(QStringLiteral("Picture_%1").arg(i));
+            picture->setGeometry(20 + i * 90, 20, 60, 40);
+            makeKeyboardClickable(picture, QStringLiteral("Picture %1").arg(i + 1), [this, i] { clicks.append(i); });
+            pictures.append(picture);
+        }
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget* ring(int i) const { return window.findChild<QWidget*>(QStringLiteral("Picture_%1_Focus").arg(i)); }
+
+    QWidget window;
+    QList<QLabel*> pictures;
+    QList<int> clicks;
+};
+
+struct PictureKeyCase {
+    std::string name;
+    Qt::Key key;
+    QList<int> clicks;
+    int focusedAfter;
+};
+
+class PictureKeysTest : public PictureRow, public ::testing::WithParamInterface<PictureKeyCase> {};
+
+TEST_P(PictureKeysTest, ActsAsAClickOrMovesOn)
+{
+    pictures[1]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(ring(1)->isVisible());
+    QTest::keyClick(pictures[1], GetParam().key);
+    EXPECT_EQ(clicks, GetParam().clicks);
+    EXPECT_EQ(QApplication::focusWidget(), pictures[GetParam().focusedAfter]);
+    EXPECT_EQ(ring(GetParam().focusedAfter)->isVisible(), true);
+    EXPECT_EQ(ring(1)->isVisible(), GetParam().focusedAfter == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PictureKeysTest,
+                         ::testing::Values(PictureKeyCase{"return_clicks", Qt::Key_Return, {1}, 1},
+                                           PictureKeyCase{"keypad_enter_clicks", Qt::Key_Enter, {1}, 1},
+                                           PictureKeyCase{"space_clicks", Qt::Key_Space, {1}, 1},
+                                           PictureKeyCase{"right_moves_on", Qt::Key_Right, {}, 2},
+                                           PictureKeyCase{"up_moves_back", Qt::Key_Up, {}, 0},
+                                           PictureKeyCase{"letter_does_nothing", Qt::Key_A, {}, 1}),
+                         ParamName());
+
+TEST_F(PictureRow, IsAButtonWithItsNameAndTakesNoFocusFromTheMouse)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(pictures[2]);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::Button);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Picture 3"));
+
+    QTest::mouseClick(pictures[2], Qt::LeftButton);
+    EXPECT_NE(QApplication::focusWidget(), pictures[2]);
+    // After the mouse, a window coming back to the front shows no frame.
+    pictures[0]->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_FALSE(ring(0)->isVisible());
+    QTest::keyClick(pictures[0], Qt::Key_Right);
+    EXPECT_TRUE(ring(1)->isVisible());
+    pictures[1]->hide();
+    EXPECT_FALSE(ring(1)->isVisible()) << "a picture taken off takes its frame with it";
+}
+
+TEST(KeyboardPlayTest, EnterClicksAButtonOutsideADialog)
+{
+    QWidget window;
+    auto* push = new QPushButton(QStringLiteral("OK"), &window);
+    auto* tool = new QToolButton(&window);
+    clickOnEnter(push);
+    clickOnEnter(tool);
+    QSignalSpy pushed(push, &QAbstractButton::clicked), tooled(tool, &QAbstractButton::clicked);
+    QTest::keyClick(push, Qt::Key_Return);
+    QTest::keyClick(tool, Qt::Key_Enter);
+    push->setEnabled(false);
+    QTest::keyClick(push, Qt::Key_Return);
+    EXPECT_EQ(pushed.size(), 1) << "a disabled button stays unclicked";
+    EXPECT_EQ(tooled.size(), 1);
+}
+
+TEST(KeyboardPlayTest, EnterInAListSelectsAndActsOnTheCurrentItemAsADoubleClick)
+{
+    QListWidget list;
+    enterActsAsDoubleClick(&list);
+    QSignalSpy doubleClicked(&list, &QListWidget::itemDoubleClicked);
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(doubleClicked.size(), 0) << "an empty list has nothing to act on";
+
+    list.addItems({QStringLiteral("Room 5"), QStringLiteral("Room 6")});
+    list.setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(list.selectedItems().isEmpty());
+    QTest::keyClick(&list, Qt::Key_Return);
+    ASSERT_EQ(doubleClicked.size(), 1);
+    EXPECT_EQ(doubleClicked.at(0).at(0).value<QListWidgetItem*>(), list.item(1));
+    EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{list.item(1)});
+}
+
+} // namespace
