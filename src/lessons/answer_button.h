@@ -2,8 +2,11 @@
 // The answer buttons of the unlock exercise and the review.
 #include <QString>
 
+#include <array>
+
 class QPushButton;
 
-// Shows choice number `index` (from 0) on its button; a screen reader says "Answer 2: verb", so
-// that the answers can be told apart and counted without seeing them.
-void showAnswerChoice(QPushButton* button, int index, const QString& choice);
+// Shows the answer buttons' choices (up to four), once they stand in their places: Tab visits them
+// from left to right, and a screen reader numbers them so ("Answer 2: verb"), whatever order the
+// choices have in the lesson.
+void showAnswerChoices(const std::array<QPushButton*, 4>& buttons, const QStringList& choices);

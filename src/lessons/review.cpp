@@ -175,10 +175,10 @@ void Review::showSentence()
         const ChoiceLefts lefts = arrangeChoices(choices.size(), windowWidth_, AnswerWidth, savedButtonLefts_);
         for (qsizetype c = 0; c < choices.size(); ++c) {
             QPushButton* answer = answers_[static_cast<std::size_t>(c)];
-            showAnswerChoice(answer, static_cast<int>(c), choices.at(c));
             answer->move(twips::toPixels(lefts[static_cast<std::size_t>(c)]), answer->y());
             answer->show();
         }
+        showAnswerChoices(answers_, choices);
         const qsizetype asked = exercise_.highlightedLabel();
         if (asked >= 0)
             tokens_[static_cast<std::size_t>(asked)]->setLook(TokenLabel::Look::Asked);

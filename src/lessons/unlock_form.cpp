@@ -190,10 +190,9 @@ void UnlockForm::showSentence()
         totRem_->show();
     } else if (exercise_.isChoice()) {
         const QStringList& choices = exercise_.choices().choices;
-        for (qsizetype c = 0; c < choices.size(); ++c)
-            showAnswerChoice(answers_[static_cast<std::size_t>(c)], static_cast<int>(c), choices.at(c));
         if (choices.size() == 3)
             arrangeThreeChoices();
+        showAnswerChoices(answers_, choices);
         for (qsizetype c = 0; c < choices.size(); ++c)
             answers_[static_cast<std::size_t>(c)]->show();
         const qsizetype asked = exercise_.highlightedLabel();

@@ -1,5 +1,6 @@
 // Every screen, walked as a screen reader walks it: each control a student or teacher can use (a
 // button, box, list, edit or other control that takes the focus) says what it is.
+#include "keyboard.h"
 #include "lessons/review.h"
 #include "lessons/review_options.h"
 #include "quest/quest_form.h"
@@ -27,10 +28,12 @@
 #include "worksheets/work_sheet_options.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -122,6 +125,27 @@ TEST_P(EveryScreenTest, NamesEveryControl)
     QStringList nameless;
     collectNameless(QAccessible::queryAccessibleInterface(shown), nameless);
     EXPECT_TRUE(nameless.isEmpty()) << "without a name: " << nameless.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(AccessibleNamesTest, AnswersAreNumberedAndVisitedFromLeftToRight)
+{
+    auto* map = new QuestForm(context);
+    map->show();
+    map->clickChest(3); // four choices, standing as the lesson's choice 3, 1, 2, 4
+    QWidget* unlock = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (unlock = window(QStringLiteral("UnlockForm"))) != nullptr; }, 5000));
+    QList<QPushButton*> answers;
+    for (int i = 0; i < 4; ++i)
+        answers << child<QPushButton>(unlock, QStringLiteral("AnswerButton_%1").arg(i));
+    std::sort(answers.begin(), answers.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    ASSERT_EQ(answers.first()->objectName(), QStringLiteral("AnswerButton_2"));
+
+    ASSERT_TRUE(keyboard::tabTo(answers.first()));
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(QApplication::focusWidget(), answers[n]) << n;
+        EXPECT_EQ(answers[n]->accessibleName(), QStringLiteral("Answer %1: %2").arg(n + 1).arg(answers[n]->text()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 QuestForm* openMap(AppContext& context)
