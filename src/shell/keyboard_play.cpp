@@ -35,11 +35,13 @@ protected:
     {
         if (!isEnter(event))
             return false;
-        if (auto* button = qobject_cast<QAbstractButton*>(watched); button && button->isEnabled()) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled())
+            return false;
+        // A key held down clicks once, as a held mouse button does.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
             button->click();
-            return true;
-        }
-        return false;
+        return true;
     }
 };
 
@@ -120,7 +122,7 @@ protected:
         case QEvent::KeyPress:
             keyboardInUse = true;
             ring_->surround(picture_);
-            return keyPress(static_cast<QKeyEvent*>(event)->key());
+            return keyPress(*static_cast<QKeyEvent*>(event));
         default:
             break;
         }
@@ -139,13 +141,14 @@ private:
     }
     static inline bool keyboardInUse = false;
 
-    bool keyPress(int key)
+    bool keyPress(const QKeyEvent& key)
     {
-        switch (key) {
+        switch (key.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            click_();
+            if (!key.isAutoRepeat())
+                click_();
             return true;
         case Qt::Key_Right:
         case Qt::Key_Down:

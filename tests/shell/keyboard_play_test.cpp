@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -97,9 +98,11 @@ TEST(KeyboardPlayTest, EnterClicksAButtonOutsideADialog)
     QSignalSpy pushed(push, &QAbstractButton::clicked), tooled(tool, &QAbstractButton::clicked);
     QTest::keyClick(push, Qt::Key_Return);
     QTest::keyClick(tool, Qt::Key_Enter);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(push, &held);
     push->setEnabled(false);
     QTest::keyClick(push, Qt::Key_Return);
-    EXPECT_EQ(pushed.size(), 1) << "a disabled button stays unclicked";
+    EXPECT_EQ(pushed.size(), 1) << "a key held down and a disabled button click no more";
     EXPECT_EQ(tooled.size(), 1);
 }
 
