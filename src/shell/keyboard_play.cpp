@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
@@ -11,11 +12,28 @@ namespace {
 
 const char* const ClickablePicture = "syntavoClickablePicture";
 
+// A clickable picture as screen readers see it: a button they can also press.
+class ClickablePictureAccessible : public QAccessibleWidget {
+public:
+    explicit ClickablePictureAccessible(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget(), &space);
+    }
+};
+
 QAccessibleInterface* clickablePictureAccessible(const QString& /*className*/, QObject* object)
 {
     if (!object || !object->isWidgetType() || !object->property(ClickablePicture).toBool())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Button);
+    return new ClickablePictureAccessible(static_cast<QWidget*>(object));
 }
 
 bool isEnter(const QEvent* event)

@@ -76,6 +76,10 @@ TEST_F(PictureRow, IsAButtonWithItsNameAndTakesNoFocusFromTheMouse)
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->role(), QAccessible::Button);
     EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Picture 3"));
+    ASSERT_NE(node->actionInterface(), nullptr);
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, QList<int>{2}) << "a screen reader presses it as a button";
+    clicks.clear();
 
     QTest::mouseClick(pictures[2], Qt::LeftButton);
     EXPECT_NE(QApplication::focusWidget(), pictures[2]);
