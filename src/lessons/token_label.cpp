@@ -1,6 +1,7 @@
 #include "lessons/token_label.h"
 
 #include "lessons/tokens.h"
+#include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 
 #include <QFontMetrics>
@@ -58,6 +59,7 @@ void TokenLabel::setCaption(const QString& caption)
 
 void TokenLabel::mousePressEvent(QMouseEvent* event)
 {
+    noteKeyboardInUse(false);
     if (event->button() == Qt::LeftButton)
         emit clicked(index_);
 }
@@ -75,11 +77,13 @@ void TokenLabel::enterEvent(QEnterEvent* /*event*/)
 void TokenLabel::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
-    emit hovered(index_);
+    if (showsKeyboardFocus(event->reason()))
+        emit hovered(index_);
 }
 
 void TokenLabel::keyPressEvent(QKeyEvent* event)
 {
+    noteKeyboardInUse(true);
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -10,6 +10,21 @@
 
 namespace {
 
+bool keyboardInUse = false;
+
+}  // namespace
+
+void noteKeyboardInUse(bool inUse) { keyboardInUse = inUse; }
+
+bool showsKeyboardFocus(Qt::FocusReason reason)
+{
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        keyboardInUse = true;
+    return keyboardInUse && reason != Qt::MouseFocusReason;
+}
+
+namespace {
+
 const char* const ClickablePicture = "syntavoClickablePicture";
 
 // A clickable picture as screen readers see it: a button they can also press.
@@ -127,7 +142,7 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (showsRing(static_cast<QFocusEvent*>(event)->reason()))
+            if (showsKeyboardFocus(static_cast<QFocusEvent*>(event)->reason()))
                 ring_->surround(picture_);
             break;
         case QEvent::FocusOut:
@@ -135,10 +150,10 @@ protected:
             ring_->hide();
             break;
         case QEvent::MouseButtonPress:
-            keyboardInUse = false;
+            noteKeyboardInUse(false);
             break;
         case QEvent::KeyPress:
-            keyboardInUse = true;
+            noteKeyboardInUse(true);
             ring_->surround(picture_);
             return keyPress(*static_cast<QKeyEvent*>(event));
         default:
@@ -148,17 +163,6 @@ protected:
     }
 
 private:
-    // The frame is for the keyboard: a window that comes back to the front shows it again only
-    // when the keys, not the mouse, were last used on these pictures, so a mouse player's map looks
-    // as it always did.
-    static bool showsRing(Qt::FocusReason reason)
-    {
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-            keyboardInUse = true;
-        return keyboardInUse && reason != Qt::MouseFocusReason;
-    }
-    static inline bool keyboardInUse = false;
-
     bool keyPress(const QKeyEvent& key)
     {
         switch (key.key()) {

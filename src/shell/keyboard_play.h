@@ -2,12 +2,19 @@
 // Playing without a mouse: the small pieces that let buttons, lists and pictures be reached with
 // Tab and used with Enter or Space exactly as a click would use them.
 #include <QString>
+#include <Qt>
 
 #include <functional>
 
 class QAbstractButton;
 class QListWidget;
 class QWidget;
+
+// The focus's keyboard look (a frame, a pointer colour) is for the keyboard: a window that comes back
+// to the front shows it again only when the keys, not the mouse, were last used, so a mouse player's
+// screens look as they always did. Tab and Backtab count as keyboard use.
+void noteKeyboardInUse(bool inUse);
+bool showsKeyboardFocus(Qt::FocusReason reason);
 
 // Enter and Return click the button, as Space already does.
 void clickOnEnter(QAbstractButton* button);

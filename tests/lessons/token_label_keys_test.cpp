@@ -1,6 +1,7 @@
 // A token label played from the keyboard: the focus acts as the pointer, Enter and Space as a
 // click, the arrow keys move to the neighbouring token.
 #include "lessons/token_label.h"
+#include "shell/keyboard_play.h"
 #include "support/param_name.h"
 
 #include <QApplication>
@@ -53,5 +54,36 @@ INSTANTIATE_TEST_SUITE_P(Keys, TokenLabelKeysTest,
                                            KeyCase{"left_moves_back", Qt::Key_Left, 0, 0},
                                            KeyCase{"letter_does_nothing", Qt::Key_A, 0, 1}),
                          ParamName());
+
+// The pointer look follows the focus only for keyboard players: a mouse player whose window opens
+// (or comes back) with the focus on a token sees the sentence as it always was.
+TEST(TokenLabelFocusTest, ShowsThePointerLookOnlyWhenTheKeysAreInUse)
+{
+    noteKeyboardInUse(false);
+    QWidget sentence;
+    TokenLabel first(0, &sentence), second(1, &sentence);
+    first.setCaption(QStringLiteral("The "));
+    second.setCaption(QStringLiteral("dog "));
+    second.move(60, 0);
+    first.show();
+    second.show();
+    QSignalSpy firstHovered(&first, &TokenLabel::hovered);
+    QSignalSpy secondHovered(&second, &TokenLabel::hovered);
+    sentence.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sentence));
+
+    first.setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(first.hasFocus());
+    EXPECT_EQ(firstHovered.size(), 0) << "a window's first focus is not the keyboard's";
+    second.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(secondHovered.size(), 1) << "Tab shows the pointer look";
+    first.setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(firstHovered.size(), 1) << "after keys were used, the focus coming back shows it too";
+
+    QTest::mouseClick(&second, Qt::LeftButton);
+    first.setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(firstHovered.size(), 1) << "after a mouse click the focus coming back shows nothing";
+    noteKeyboardInUse(false);
+}
 
 } // namespace
