@@ -5,6 +5,7 @@
 #include "support/param_name.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -69,6 +70,9 @@ TEST(TokenLabelFocusTest, ShowsThePointerLookOnlyWhenTheKeysAreInUse)
     second.show();
     QSignalSpy firstHovered(&first, &TokenLabel::hovered);
     QSignalSpy secondHovered(&second, &TokenLabel::hovered);
+    // Away from the pointer, whose entering would rightly show the look.
+    QCursor::setPos(0, 0);
+    sentence.setGeometry(300, 300, 200, 50);
     sentence.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sentence));
 
