@@ -59,42 +59,19 @@ bool isEnter(const QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-class EnterClicks : public QObject {
+// Enter or Return in the watched widget calls `act`, which says whether it used the key.
+class OnEnter : public QObject {
 public:
-    using QObject::QObject;
+    OnEnter(QObject* watched, std::function<bool(const QKeyEvent&)> act) : QObject(watched), act_(std::move(act)) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (!isEnter(event))
-            return false;
-        auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (!button || !button->isEnabled())
-            return false;
-        // A key held down clicks once, as a held mouse button does.
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            button->click();
-        return true;
+        return isEnter(event) && act_(*static_cast<const QKeyEvent*>(event));
     }
-};
 
-class EnterDoubleClicks : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!isEnter(event))
-            return false;
-        auto* list = qobject_cast<QListWidget*>(watched);
-        if (!list || !list->currentItem())
-            return false;
-        // A double click selects the item it lands on before it acts.
-        list->currentItem()->setSelected(true);
-        emit list->itemDoubleClicked(list->currentItem());
-        return true;
-    }
+private:
+    std::function<bool(const QKeyEvent&)> act_;
 };
 
 // Drawn over the focused picture's edge: a black and a yellow ring, seen on any background; the
@@ -204,12 +181,27 @@ private:
 
 void clickOnEnter(QAbstractButton* button)
 {
-    button->installEventFilter(new EnterClicks(button));
+    button->installEventFilter(new OnEnter(button, [button](const QKeyEvent& key) {
+        if (!button->isEnabled())
+            return false;
+        // A key held down clicks once, as a held mouse button does.
+        if (!key.isAutoRepeat())
+            button->click();
+        return true;
+    }));
 }
 
 void enterActsAsDoubleClick(QListWidget* list)
 {
-    list->installEventFilter(new EnterDoubleClicks(list));
+    list->installEventFilter(new OnEnter(list, [list](const QKeyEvent& /*key*/) {
+        QListWidgetItem* item = list->currentItem();
+        if (!item)
+            return false;
+        // A double click selects the item it lands on before it acts.
+        item->setSelected(true);
+        emit list->itemDoubleClicked(item);
+        return true;
+    }));
 }
 
 void makeKeyboardClickable(QWidget* picture, const QString& name, std::function<void()> click)
