@@ -112,13 +112,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc < 5 || argc % 2 == 0)
         qFatal("usage: syntavo-review-tour DATA_DIR OUT_DIR TOPIC LESSON [TOPIC LESSON ...]");
-    fonts::installSubstitutions();
-    ScriptedPlatform platform;
-    platform.screen = twips::fromPixels(QGuiApplication::primaryScreen()->size());
-    FakeSoundBackend backend;
-    SoundPlayer sound(backend);
-    ProgramState state;
-    AppContext context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(argv[1]))};
+    tour::Stage stage(argv[1]);
+    ScriptedPlatform& platform = stage.platform;
+    ProgramState& state = stage.state;
+    AppContext& context = stage.context;
     const tour::Shots shots(QString::fromLocal8Bit(argv[2]));
     ReviewTour reviewTour(state, shots);
 

@@ -68,13 +68,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc != 3)
         qFatal("usage: syntavo-roster-tour DATA_DIR OUT_DIR");
-    fonts::installSubstitutions();
-    ScriptedPlatform platform;
-    platform.screen = twips::fromPixels(QGuiApplication::primaryScreen()->size());
-    FakeSoundBackend backend;
-    SoundPlayer sound(backend);
-    ProgramState state;
-    AppContext context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(argv[1]))};
+    tour::Stage stage(argv[1]);
+    ProgramState& state = stage.state;
+    AppContext& context = stage.context;
     const tour::Shots shots(QString::fromLocal8Bit(argv[2]));
     if (!enrol(StudentsFolder(context.folder)))
         qFatal("cannot write the class into %s", argv[1]);

@@ -32,13 +32,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc < 5)
         qFatal("usage: syntavo-tour DATA_DIR OUT_DIR TOPIC LESSON");
-    fonts::installSubstitutions();
-    ScriptedPlatform platform;
-    platform.screen = twips::fromPixels(QGuiApplication::primaryScreen()->size());
-    FakeSoundBackend backend;
-    SoundPlayer sound(backend);
-    ProgramState state;
-    AppContext context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(argv[1]))};
+    tour::Stage stage(argv[1]);
+    ScriptedPlatform& platform = stage.platform;
+    ProgramState& state = stage.state;
+    AppContext& context = stage.context;
     Tour tour(QString::fromLocal8Bit(argv[2]));
     const QString topic = QString::fromLocal8Bit(argv[3]);
     const QString lesson = QString::fromLocal8Bit(argv[4]);

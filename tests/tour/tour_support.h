@@ -1,12 +1,37 @@
 #pragma once
 // What the screenshot tours share: finding a window by name, waiting for it, clicking as a person
 // would, and saving the whole screen.
+#include "platform/fonts.h"
+#include "platform/program_folder.h"
+#include "platform/sound_player.h"
+#include "platform/twips.h"
+#include "shell/app_context.h"
+#include "shell/program_state.h"
+#include "support/fake_sound_backend.h"
+#include "support/scripted_platform.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 namespace tour {
+
+// The program as a tour runs it: the scripted platform as large as the screen, no sound, the data
+// folder given on the command line.
+struct Stage {
+    explicit Stage(const char* dataFolder)
+        : context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(dataFolder))}
+    {
+        fonts::installSubstitutions();
+        platform.screen = twips::fromPixels(QGuiApplication::primaryScreen()->size());
+    }
+    ScriptedPlatform platform;
+    FakeSoundBackend backend;
+    SoundPlayer sound{backend};
+    ProgramState state;
+    AppContext context;
+};
 
 inline QWidget* window(const char* name)
 {

@@ -4,9 +4,7 @@
 //   syntavo-worksheet-files-tour DATA_DIR OUT_DIR
 // then render the PDF's first page: pdftoppm -png -r 72 -singlefile OUT_DIR/printed-worksheet.pdf ...
 #include "lessons/lesson.h"
-#include "platform/fonts.h"
-#include "support/fake_sound_backend.h"
-#include "support/scripted_platform.h"
+#include "tour/tour_support.h"
 #include "worksheets/add_pic.h"
 #include "worksheets/quiz_form.h"
 #include "worksheets/show_in_editor.h"
@@ -47,14 +45,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc < 3)
         qFatal("usage: syntavo-worksheet-files-tour DATA_DIR OUT_DIR");
-    fonts::installSubstitutions();
-    ScriptedPlatform platform;
-    platform.screen = twips::fromPixels(QGuiApplication::primaryScreen()->size());
-    FakeSoundBackend backend;
-    SoundPlayer sound(backend);
-    ProgramState state;
-    const ProgramFolder folder(QString::fromLocal8Bit(argv[1]));
-    AppContext context{state, platform, sound, folder};
+    tour::Stage stage(argv[1]);
+    ScriptedPlatform& platform = stage.platform;
+    ProgramState& state = stage.state;
+    const ProgramFolder& folder = stage.context.folder;
+    AppContext& context = stage.context;
     const QString out = QString::fromLocal8Bit(argv[2]);
 
     state.TopicName = QStringLiteral("Nouns");

@@ -2,9 +2,7 @@
 // confirms, and saves the chooser, the generated worksheet in the editor and its answer key.
 // Usage (offscreen or under xvfb-run):
 //   syntavo-worksheet-tour DATA_DIR OUT_DIR TOPIC LESSON
-#include "platform/fonts.h"
-#include "support/fake_sound_backend.h"
-#include "support/scripted_platform.h"
+#include "tour/tour_support.h"
 #include "worksheets/quiz_form.h"
 #include "worksheets/work_sheet_options.h"
 
@@ -55,13 +53,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc < 5)
         qFatal("usage: syntavo-worksheet-tour DATA_DIR OUT_DIR TOPIC LESSON");
-    fonts::installSubstitutions();
-    ScriptedPlatform platform;
-    platform.screen = twips::fromPixels(QGuiApplication::primaryScreen()->size());
-    FakeSoundBackend backend;
-    SoundPlayer sound(backend);
-    ProgramState state;
-    AppContext context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(argv[1]))};
+    tour::Stage stage(argv[1]);
+    ScriptedPlatform& platform = stage.platform;
+    AppContext& context = stage.context;
     const QString out = QString::fromLocal8Bit(argv[2]);
 
     WorkSheetOptions* chooser = showWorkSheetOptions(context);
