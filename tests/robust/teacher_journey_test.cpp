@@ -328,11 +328,11 @@ TEST_F(TeacherJourneyTest, GenerateAWorksheetViewTheKeySaveItPrintItWithTheKeyAn
     QWidget* chooser = waitForWindow(QStringLiteral("WorkSheetOptions"));
     ASSERT_NE(chooser, nullptr);
     choose(chooser, QStringLiteral("TopicList"), QStringLiteral("Nouns"));
-    choose(chooser, QStringLiteral("LessonList"), QStringLiteral("Finding Nouns"));
+    choose(chooser, QStringLiteral("LessonList"), QStringLiteral("Level 1 - Finding Nouns"));
     platform.nextAnswers.push_back(MessageAnswer::Yes);
     click(button(chooser, QStringLiteral("StartButton")));
     EXPECT_EQ(platform.messages.back().text,
-              QStringLiteral("Would you like to create a worksheet for \"Nouns:  Finding Nouns\"?"));
+              QStringLiteral("Would you like to create a worksheet for \"Nouns:  Level 1 - Finding Nouns\"?"));
 
     step("the worksheet in the editor");
     auto* editor = qobject_cast<QuizForm*>(waitForWindow(QStringLiteral("QuizForm")));
@@ -341,8 +341,8 @@ TEST_F(TeacherJourneyTest, GenerateAWorksheetViewTheKeySaveItPrintItWithTheKeyAn
     // The lesson's worksheet directions and its sentences as the shipped files have them, every
     // word marker printed as a blank.
     for (const QString& expected : {QStringLiteral("Directions: Underline every noun in each sentence."),
-                                    QStringLiteral("1)   The hungry fox chased a rabbit across the field ."),
-                                    QStringLiteral("22)   Friendship is a treasure .")})
+                                    QStringLiteral("1)   Honey is sweet ."),
+                                    QStringLiteral("22)   Ms. Patel gave each student a pencil .")})
         EXPECT_TRUE(sheet.contains(expected)) << expected.toStdString() << " not in:\n" << sheet.toStdString();
 
     step("Answers shows the key, and back");
@@ -354,11 +354,11 @@ TEST_F(TeacherJourneyTest, GenerateAWorksheetViewTheKeySaveItPrintItWithTheKeyAn
     EXPECT_FALSE(editor->quizBox()->isVisible());
     const QString key = editor->answerBox()->toPlainText();
     EXPECT_NE(key, sheet);
-    EXPECT_TRUE(key.startsWith(QStringLiteral("Finding Nouns\n*Answer Key*"))) << key.toStdString();
-    EXPECT_TRUE(key.contains(QStringLiteral("1)    The hungry fox chased a rabbit across the field.")))
+    EXPECT_TRUE(key.startsWith(QStringLiteral("Level 1 - Finding Nouns\n*Answer Key*"))) << key.toStdString();
+    EXPECT_TRUE(key.contains(QStringLiteral("1)    Honey is sweet.")))
         << key.toStdString();
     EXPECT_EQ(underlinedWords(editor->answerBox()->document(), QStringLiteral("1)")),
-              QStringList({"fox", "rabbit", "field"}));
+              QStringList({"Honey"}));
     answers->trigger();
     EXPECT_FALSE(editor->showingAnswerKey());
     EXPECT_TRUE(editor->quizBox()->isVisible());

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[2]);
 
     state.TopicName = QStringLiteral("Nouns");
-    state.LessonName = QStringLiteral("Common and Proper Nouns");
+    state.LessonName = QStringLiteral("Level 1 - Common and Proper Nouns");
     state.DirectionsText =
         QStringLiteral("Is the noun in parentheses a common noun or a proper noun? Circle your answer.");
     const LessonLoad load = LoadLesson(folder, state.TopicName, state.LessonName);
