@@ -33,7 +33,8 @@ void copyFolder(const QString& from, const QString& to)
 void writeLongLesson(const ProgramFolder& folder, int count)
 {
     Lesson all;
-    for (const QString& name : {QStringLiteral("Action Verbs"), QStringLiteral("Helping Verbs"), QStringLiteral("Verb Tenses")}) {
+    for (const QString& name : {QStringLiteral("Level 1 - Action Verbs"), QStringLiteral("Level 2 - Helping Verbs"),
+                                QStringLiteral("Level 2 - Verb Tenses")}) {
         const LessonLoad load = LoadLesson(folder, LongLessonTopic, name);
         if (!load.ok())
             qFatal("%s", qPrintable(load.error));

@@ -1,6 +1,6 @@
 // Lessons and documents: loading a lesson and parsing every sentence, generating its worksheet and
 // answer key, and the class report of 40 students with 30 results each. "long" is the generated
-// 2000-sentence lesson, otherwise the shipped lesson Verbs / Action Verbs.
+// 2000-sentence lesson, otherwise the shipped lesson Verbs / Level 1 - Action Verbs.
 #include "bench_program.h"
 
 #include "lessons/sentence_parse.h"
@@ -16,7 +16,7 @@ std::pair<QString, QString> lessonOf(const benchmark::State& state)
 {
     if (state.range(0) == 1)
         return {LongLessonTopic, LongLessonName};
-    return {QStringLiteral("Verbs"), QStringLiteral("Action Verbs")};
+    return {QStringLiteral("Verbs"), QStringLiteral("Level 1 - Action Verbs")};
 }
 
 void lessonLoadAndParse(benchmark::State& state)

@@ -27,7 +27,7 @@
 namespace {
 
 const QString QuestTopic = QStringLiteral("Verbs");
-const QString QuestLesson = QStringLiteral("Action Verbs");
+const QString QuestLesson = QStringLiteral("Level 1 - Action Verbs");
 
 // Chooses the Verbs quest and its first lesson, as the quest chooser would.
 void chooseQuest(ProgramState& state, const ProgramFolder& folder)
