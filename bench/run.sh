@@ -65,7 +65,7 @@ quest_load=$(load)
 tour=${SYNTAVO_TOUR:-$(ls -t build/*/bin/syntavo-tour 2>/dev/null | head -1)}
 quest_peak=0
 [ -n "$tour" ] && quest_peak=$(QT_QPA_PLATFORM="offscreen:configfile=$screen_config" peak_kib "$tour" \
-  "$build/bin" "$work/tour" Verbs "Action Verbs")
+  "$build/bin" "$work/tour" Verbs "Level 1 - Action Verbs")
 rtf_peak=$(peak_kib "$build/bin/syntavo-tool" convert "$rtf" "$work/out.txt")
 
 target() {
