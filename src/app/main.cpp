@@ -1,8 +1,9 @@
-// The desktop program: chooses the program folder, then starts with the start-up backdrop.
+// The desktop program: reads its command line, chooses the program folder, then starts with the
+// start-up backdrop.
+#include "app/screen_navigator.h"
 #include "platform/fonts.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_sound_backend.h"
-#include "shell/app_context.h"
 #include "shell/splash_back.h"
 
 #include <QApplication>
@@ -11,24 +12,78 @@
 #include <QIcon>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// Help and version need no display, so they are answered before the windowing system is opened.
+bool displayIsNamed(const QStringList& arguments)
+{
+    const bool platformGiven = std::any_of(arguments.cbegin(), arguments.cend(), [](const QString& argument) {
+        return argument == QLatin1String("-platform") || argument.startsWith(QLatin1String("-platform="));
+    });
+    return platformGiven || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+const char* const NoDisplayText = "syntavo: no display to show the program on (is this a desktop session?)\n";
+
+// Qt ends the process with an abort when the display it was told of cannot be reached; say why in
+// one line and end with a plain failure instead.
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplayText, stderr);
+        std::_Exit(1);
+    }
+    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Syntavo"));
-    QApplication::setApplicationVersion(QStringLiteral(SYNTAVO_VERSION_TEXT));
-    // An installed copy's desktop entry and icon, so that the desktop shows the program by them.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.syntavo.Syntavo"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.syntavo.Syntavo")));
+    QCoreApplication::setApplicationName(QStringLiteral("Syntavo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SYNTAVO_VERSION_TEXT));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Syntavo: grammar quests, reviews and worksheets for the classroom."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                      QStringLiteral("Use <folder> as the program folder (catalogue, lessons, pictures, "
                                                     "sounds, settings and student records)."),
                                      QStringLiteral("folder"));
     parser.addOption(dataDir);
+    // Help and version are answered here, without a display; everything else is read once the
+    // application has taken Qt's own options (-platform and the like) off the command line.
+    const QStringList arguments = argumentsOf(argc, argv);
+    parser.parse(arguments);
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+    if (!displayIsNamed(arguments)) {
+        std::fputs(NoDisplayText, stderr);
+        return 1;
+    }
+
+    qInstallMessageHandler(onQtMessage);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
+    // An installed copy's desktop entry and icon, so that the desktop shows the program by them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.syntavo.Syntavo"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.syntavo.Syntavo")));
     parser.process(app);
 
     QtPlatform qtPlatform;
@@ -49,7 +104,9 @@ int main(int argc, char* argv[])
     ProgramState state;
     QtSoundBackend soundBackend;
     SoundPlayer sound(soundBackend);
-    AppContext context{state, platform, sound, ProgramFolder(folder.root)};
+    ScreenNavigator navigator;
+    AppContext context{state, platform, sound, ProgramFolder(folder.root), navigator};
+    navigator.attach(context);
 
     auto* backdrop = new SplashBack(context);
     backdrop->show();

@@ -6,8 +6,6 @@
 #include "lessons/translation_table.h"
 #include "platform/twips.h"
 #include "shell/announce.h"
-#include "shell/glossary_form.h"
-#include "shell/navigation.h"
 #include "shell/screen_style.h"
 #include "shell/toolbar.h"
 
@@ -99,7 +97,7 @@ void Review::buildControls(double W, double H)
     QAction* quit =
         addToolbarButton(toolbar, folder, QuitText, QStringLiteral("Exit Program"), QStringLiteral("tb_quit.png"));
     connect(home, &QAction::triggered, this, &Review::backToMainMenu);
-    connect(glossary, &QAction::triggered, this, [this] { showGlossary(context_); });
+    connect(glossary, &QAction::triggered, this, [this] { context_.navigator.showGlossary(); });
     connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });
 
     directionLabel_ =
@@ -324,8 +322,7 @@ void Review::back()
 void Review::backToMainMenu()
 {
     flashTimer_->stop();
-    showMainMenu(context_);
-    close();
+    context_.navigator.showMainMenu(this);
 }
 
 Review* createReview(AppContext& context, QWidget* parent)
@@ -335,6 +332,6 @@ Review* createReview(AppContext& context, QWidget* parent)
         return review;
     context.platform.messageBox(review->loadError(), MessageButtons::Ok, ProgramName, parent);
     delete review;
-    showMainMenu(context);
+    context.navigator.showMainMenu(parent);
     return nullptr;
 }

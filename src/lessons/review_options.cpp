@@ -3,11 +3,7 @@
 #include "lessons/review.h"
 #include "platform/twips.h"
 #include "quest/catalogue.h"
-#include "shell/about_form.h"
-#include "shell/glossary_form.h"
 #include "shell/keyboard_play.h"
-#include "shell/lesson_form.h"
-#include "shell/navigation.h"
 #include "shell/screen_style.h"
 #include "shell/toolbar.h"
 
@@ -76,8 +72,8 @@ void ReviewOptions::buildControls(double W, double H)
         addToolbarButton(toolbar, folder, AboutText, QStringLiteral("About Syntavo"), QStringLiteral("tb_about.png"));
     QAction* quit =
         addToolbarButton(toolbar, folder, QuitText, QStringLiteral("Exit Syntavo"), QStringLiteral("tb_quit.png"));
-    connect(glossary, &QAction::triggered, this, [this] { showGlossary(context_); });
-    connect(about, &QAction::triggered, this, [this] { (new AboutForm(context_, this))->show(); });
+    connect(glossary, &QAction::triggered, this, [this] { context_.navigator.showGlossary(); });
+    connect(about, &QAction::triggered, this, [this] { context_.navigator.showAbout(this); });
     connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });
 
     title_ =
@@ -95,7 +91,6 @@ void ReviewOptions::buildControls(double W, double H)
     topicList_ = makeList(this, QStringLiteral("TopicList"), 15.75, QColor(255, 255, 128));
     placeTwips(topicList_, ListLeft, ListTop, listWidth, listHeight);
     connect(topicList_, &QListWidget::itemDoubleClicked, this, &ReviewOptions::chooseTopic);
-    enterActsAsDoubleClick(topicList_);
     topicList_->setAccessibleName(topicLabel_->text());
 
     lessonLabel_ = makeLabel(this, QStringLiteral("LessonLabel"), QStringLiteral("Choose a Lesson:"), timesFont(20.25));
@@ -106,7 +101,6 @@ void ReviewOptions::buildControls(double W, double H)
     placeTwips(lessonList_, ListLeft, ListTop, listWidth, listHeight);
     lessonList_->hide();
     connect(lessonList_, &QListWidget::itemDoubleClicked, this, &ReviewOptions::beginReview);
-    enterActsAsDoubleClick(lessonList_);
     lessonList_->setAccessibleName(lessonLabel_->text());
 
     const double cancelLeft = (W - 3.3 * ButtonWidth) / 2;
@@ -122,6 +116,8 @@ void ReviewOptions::buildControls(double W, double H)
     placeTwips(start_, confirmLeft, buttonTop, ButtonWidth, ButtonHeight);
     start_->hide();
     connect(start_, &QPushButton::clicked, this, &ReviewOptions::beginReview);
+    enterActsAsDoubleClick(topicList_, ok_);
+    enterActsAsDoubleClick(lessonList_, start_);
 }
 
 void ReviewOptions::chooseTopic()
@@ -166,24 +162,21 @@ void ReviewOptions::beginReview()
     // The lesson is loaded before the question, so that a lesson that cannot be reviewed is told
     // at once rather than after the offer of its lesson text.
     Review* review = createReview(context_, this);
-    if (!review) {
-        close();
-        return;
-    }
+    if (!review)
+        return;  // told why, and back at a new main menu
     const QString prompt =
         QStringLiteral("Would you like to review ") + state.TopicName + QStringLiteral(" before doing the exercises?");
     const bool lessonText = context_.platform.messageBox(prompt, MessageButtons::YesNo, QStringLiteral("Review?"),
                                                          this) == MessageAnswer::Yes;
     review->showMaximized();
     if (lessonText)
-        showLessonText(context_, state.DirectionsFile);
+        context_.navigator.showLessonText(state.DirectionsFile);
     close();
 }
 
 void ReviewOptions::cancel()
 {
-    showMainMenu(context_);
-    close();
+    context_.navigator.showMainMenu(this);
 }
 
 ReviewOptions* showReviewOptions(AppContext& context, QWidget* opener)

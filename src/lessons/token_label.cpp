@@ -84,23 +84,20 @@ void TokenLabel::focusInEvent(QFocusEvent* event)
 void TokenLabel::keyPressEvent(QKeyEvent* event)
 {
     noteKeyboardInUse(true);
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
+    switch (playKeyOf(event->key())) {
+    case PlayKey::Click:
         emit clicked(index_);
         return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
+    case PlayKey::Next:
         focusNextChild();
         return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
+    case PlayKey::Previous:
         focusPreviousChild();
         return;
-    default:
-        QLabel::keyPressEvent(event);
+    case PlayKey::None:
+        break;
     }
+    QLabel::keyPressEvent(event);
 }
 
 void movePointerLook(const std::array<TokenLabel*, 24>& tokens, int index, bool tokenReacts)

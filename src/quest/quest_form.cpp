@@ -1,7 +1,6 @@
 #include "quest/quest_form.h"
 
 #include "lessons/sentence_parse.h"
-#include "lessons/unlock_form.h"
 #include "platform/text_file.h"
 #include "platform/twips.h"
 #include "quest/catalogue.h"
@@ -9,9 +8,7 @@
 #include "quest/winner_form.h"
 #include "quest/zoom_path.h"
 #include "quest/zoom_rectangle.h"
-#include "shell/about_form.h"
 #include "shell/announce.h"
-#include "shell/glossary_form.h"
 #include "shell/keyboard_play.h"
 #include "shell/number_text.h"
 #include "shell/screen_style.h"
@@ -71,8 +68,15 @@ QuestForm::QuestForm(AppContext& context) : context_(context)
         loadError_ = QStringLiteral("The lesson \"%1\" of \"%2\" has no sentences, so there are no chests to open.")
                          .arg(state.LessonName, state.TopicName);
     placeChests();
+    // A map that cannot be played goes away at once: its theme must not start over what follows.
+    if (loadError_.isEmpty())
+        themeTimer_->start();
+}
 
-    themeTimer_->start();
+QuestForm::~QuestForm()
+{
+    // An exercise still open reports to this map when it closes: it goes with the map.
+    delete unlock_;
 }
 
 void QuestForm::buildMenus()
@@ -85,9 +89,9 @@ void QuestForm::buildMenus()
         context_.platform.quitProgram();
     });
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    connect(help->addAction(QStringLiteral("Glossary")), &QAction::triggered, this, [this] { showGlossary(context_); });
+    connect(help->addAction(QStringLiteral("Glossary")), &QAction::triggered, this, [this] { context_.navigator.showGlossary(); });
     connect(help->addAction(QStringLiteral("About This Program")), &QAction::triggered, this,
-            [this] { (new AboutForm(context_, this))->show(); });
+            [this] { context_.navigator.showAbout(this); });
 }
 
 void QuestForm::buildBoard(double W, double H)
@@ -206,12 +210,12 @@ void QuestForm::clickChest(int chest)
     ParseQuestSentence(state, lesson_, chest, directionsTemplate_,
                        {TranslationTable::of(context_.folder), RandomSource::program()});
     setInputLocked(true);
-    unlock_ = new UnlockForm(context_, [this](bool opened) { unlockClosed(opened); });
+    unlock_ = context_.navigator.makeUnlockExercise([this](bool opened) { unlockClosed(opened); });
 
     const QLabel* chestLabel = chests_[static_cast<std::size_t>(chest)];
     const QPoint onBoard = chestLabel->pos();
     const auto path = zoomPath(QPointF(twips::fromPixels(onBoard.x()), twips::fromPixels(onBoard.y())),
-                               UnlockForm::placeOnScreen(context_.platform.screenSize()));
+                               QPointF(twips::fromPixels(unlock_->x()), twips::fromPixels(unlock_->y())));
     for (std::size_t m = 0; m < zoom_.size(); ++m) {
         zoom_[m]->move(twips::toPixels(path[m].place.x()), twips::toPixels(path[m].place.y()));
         zoom_[m]->raise();
@@ -297,6 +301,15 @@ void QuestForm::setInputLocked(bool locked)
 
 void QuestForm::closeEvent(QCloseEvent* event)
 {
+    // While an exercise or the results are open the map takes no input, and its close box none
+    // either: closing it then would leave the exercise alone on an empty screen.
+    if (inputLocked_ && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    themeTimer_->stop();
+    zoomTimer_->stop();
+    removalTimer_->stop();
     if (context_.state.SoundEnabled && !closedAtLoad_)
         context_.sound.StopSound();
     QMainWindow::closeEvent(event);

@@ -11,12 +11,12 @@
 
 class QLabel;
 class QTimer;
-class UnlockForm;
 
 class QuestForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit QuestForm(AppContext& context);
+    ~QuestForm() override;
 
     // The load found a quest map already loaded since the main menu was last shown, and closed this one.
     bool closedAtLoad() const { return closedAtLoad_; }
@@ -66,5 +66,5 @@ private:
     QTimer* removalTimer_ = nullptr;
     QTimer* zoomTimer_ = nullptr;
     QTimer* themeTimer_ = nullptr;
-    QPointer<UnlockForm> unlock_;
+    QPointer<QWidget> unlock_;
 };

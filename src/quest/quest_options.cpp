@@ -2,11 +2,7 @@
 
 #include "platform/twips.h"
 #include "quest/quest_preview.h"
-#include "shell/about_form.h"
-#include "shell/glossary_form.h"
 #include "shell/keyboard_play.h"
-#include "shell/lesson_form.h"
-#include "shell/navigation.h"
 #include "shell/screen_style.h"
 #include "shell/toolbar.h"
 
@@ -62,8 +58,8 @@ void QuestOptions::buildControls(double W, double H)
                                          QStringLiteral("tb_glossary.png"));
     QAction* about = addToolbarButton(toolbar, folder, AboutText, QStringLiteral("About Syntavo"), QStringLiteral("tb_about.png"));
     QAction* quit = addToolbarButton(toolbar, folder, QuitText, QStringLiteral("Exit Syntavo"), QStringLiteral("tb_quit.png"));
-    connect(glossary, &QAction::triggered, this, [this] { showGlossary(context_); });
-    connect(about, &QAction::triggered, this, [this] { (new AboutForm(context_, this))->show(); });
+    connect(glossary, &QAction::triggered, this, [this] { context_.navigator.showGlossary(); });
+    connect(about, &QAction::triggered, this, [this] { context_.navigator.showAbout(this); });
     connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });
 
     QLabel* banner = stretchedPicture(this, QStringLiteral("Image2"), folder.path(QStringLiteral("\\graphics\\questbanner.jpg")));
@@ -124,13 +120,13 @@ void QuestOptions::buildControls(double W, double H)
     placeTwips(lessonList_, LessonLeft, listTop, lessonWidth, pagingTop - LessonListGap - listTop);
     lessonList_->hide();
     connect(lessonList_, &QListWidget::itemDoubleClicked, this, &QuestOptions::beginQuest);
-    enterActsAsDoubleClick(lessonList_);
     lessonList_->setAccessibleName(lessonLabel_->text());
 
     start_ = makeButton(this, QStringLiteral("StartButton"), QStringLiteral("Begin!"), timesFont(21.75));
     placeTwips(start_, rightLeft, pagingTop, PagingWidth, PagingHeight);
     start_->hide();
     connect(start_, &QPushButton::clicked, this, &QuestOptions::beginQuest);
+    enterActsAsDoubleClick(lessonList_, start_);
 }
 
 void QuestOptions::ShowQuestPage()
@@ -197,14 +193,13 @@ void QuestOptions::beginQuest()
 
     showQuestPreview(context_);
     if (review)
-        showLessonText(context_, state.DirectionsFile);
+        context_.navigator.showLessonText(state.DirectionsFile);
     close();
 }
 
 void QuestOptions::cancel()
 {
-    showMainMenu(context_);
-    close();
+    context_.navigator.showMainMenu(this);
 }
 
 QuestOptions* showQuestOptions(AppContext& context, QWidget* opener)

@@ -3,7 +3,6 @@
 #include "platform/twips.h"
 #include "quest/catalogue.h"
 #include "quest/quest_form.h"
-#include "shell/navigation.h"
 #include "shell/screen_style.h"
 
 #include <QLabel>
@@ -86,8 +85,7 @@ void QuestPreview::loadMap()
         const QString error = map_->loadError();
         map_->close();
         context_.platform.messageBox(error, MessageButtons::Ok, ProgramName, this);
-        showMainMenu(context_);
-        close();
+        context_.navigator.showMainMenu(this);
         return;
     }
     begin_->show();

@@ -4,7 +4,6 @@
 #include "quest/catalogue.h"
 #include "quest/quest_form.h"
 #include "quest/quest_results.h"
-#include "shell/navigation.h"
 #include "shell/screen_style.h"
 #include "teacher/record_quest_result.h"
 
@@ -94,8 +93,10 @@ WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
 void WinnerForm::recordResult()
 {
     const ProgramState& state = context_.state;
-    // A record that is gone or cannot be written keeps what it had; the quest ends as usual.
-    RecordQuestResult(state.StudentFile, state.TopicKey, state.LessonKey, state.TreasureTotal);
+    // A record that is gone or cannot be written keeps what it had; the quest ends as usual. Only a
+    // record that another computer kept locked is worth a word: the student may play again later.
+    if (RecordQuestResult(state.StudentFile, state.TopicKey, state.LessonKey, state.TreasureTotal) == RecordUpdate::Busy)
+        context_.platform.messageBox(ResultBusyText, MessageButtons::Ok, ProgramName, this);
 }
 
 void WinnerForm::playHarp()
@@ -116,8 +117,8 @@ void WinnerForm::changeEvent(QEvent* event)
 
 void WinnerForm::proceed()
 {
-    showMainMenu(context_);
+    // The main menu closes the map and the results once it shows.
+    context_.navigator.showMainMenu(this);
     if (map_)
         map_->close();
-    close();
 }

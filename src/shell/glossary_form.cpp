@@ -94,7 +94,7 @@ void GlossaryForm::showPage()
 
 void GlossaryForm::chooseTopic(int button)
 {
-    showLessonText(context_, topicButtons_[static_cast<std::size_t>(button)]->text());
+    context_.navigator.showLessonText(topicButtons_[static_cast<std::size_t>(button)]->text());
     close();
 }
 

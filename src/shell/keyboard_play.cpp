@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -142,24 +143,21 @@ protected:
 private:
     bool keyPress(const QKeyEvent& key)
     {
-        switch (key.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
+        switch (playKeyOf(key.key())) {
+        case PlayKey::Click:
             if (!key.isAutoRepeat())
                 click_();
             return true;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
+        case PlayKey::Next:
             moveFocus(true);
             return true;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
+        case PlayKey::Previous:
             moveFocus(false);
             return true;
-        default:
-            return false;
+        case PlayKey::None:
+            break;
         }
+        return false;
     }
 
     void moveFocus(bool forward)
@@ -179,6 +177,24 @@ private:
 
 } // namespace
 
+PlayKey playKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return PlayKey::Click;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return PlayKey::Next;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return PlayKey::Previous;
+    default:
+        return PlayKey::None;
+    }
+}
+
 void clickOnEnter(QAbstractButton* button)
 {
     button->installEventFilter(new OnEnter(button, [button](const QKeyEvent& key) {
@@ -191,16 +207,22 @@ void clickOnEnter(QAbstractButton* button)
     }));
 }
 
-void enterActsAsDoubleClick(QListWidget* list)
+void enterActsAsDoubleClick(QListWidget* list, QAbstractButton* withoutSelection)
 {
-    list->installEventFilter(new OnEnter(list, [list](const QKeyEvent& /*key*/) {
+    QPointer<QAbstractButton> ok(withoutSelection);
+    list->installEventFilter(new OnEnter(list, [list, ok](const QKeyEvent& key) {
+        if (key.isAutoRepeat())
+            return true;  // one press, one action: a held key must not run through a confirmation
         QListWidgetItem* item = list->currentItem();
-        if (!item)
-            return false;
-        // A double click selects the item it lands on before it acts.
-        item->setSelected(true);
-        emit list->itemDoubleClicked(item);
-        return true;
+        if (item && item->isSelected()) {
+            emit list->itemDoubleClicked(item);
+            return true;
+        }
+        if (ok && ok->isEnabled()) {
+            ok->click();
+            return true;
+        }
+        return false;
     }));
 }
 

@@ -16,11 +16,18 @@ class QWidget;
 void noteKeyboardInUse(bool inUse);
 bool showsKeyboardFocus(Qt::FocusReason reason);
 
+// The keys of a picture or a word played like a button: Enter, Return and Space click it; Right and
+// Down move the focus on, Left and Up back; any other key is not theirs.
+enum class PlayKey { Click, Next, Previous, None };
+PlayKey playKeyOf(int key);
+
 // Enter and Return click the button, as Space already does.
 void clickOnEnter(QAbstractButton* button);
 
-// Enter or Return in the list does what a double click on its current item does.
-void enterActsAsDoubleClick(QListWidget* list);
+// Enter or Return in the list does what a double click on its current item does when that item is
+// selected; without a selected item it clicks `withoutSelection` (the screen's OK, which says that
+// an entry must be chosen first), so that a row the user never chose is never acted on.
+void enterActsAsDoubleClick(QListWidget* list, QAbstractButton* withoutSelection);
 
 // A picture that is clicked like a button: Tab gives it the focus (a mouse click does not), a frame
 // round it shows the focus, Enter or Space calls `click`, and the arrow keys move the focus on or

@@ -7,6 +7,17 @@
 #include <QString>
 #include <cstdint>
 
+// What the class chooser does with the class chosen: the teacher's student management opens it in
+// modes 1 to 4 (5 follows from 4), the main menu in mode 6.
+enum ClassChooserModes : std::int16_t {
+    EditClassMode = 1,
+    DeleteClassMode = 2,
+    ClassReportMode = 3,
+    IndividualReportMode = 4,
+    ChooseStudentMode = 5,
+    SignInMode = 6,
+};
+
 struct ProgramState {
     // The chosen quest or review: quest chooser, review chooser, worksheet chooser; the main menu
     // empties the quest choice each time it is created.
@@ -44,7 +55,7 @@ struct ProgramState {
     QString StudentFile;
     QString StudentName;
 
-    std::int16_t ClassChooserMode = 0;  // 6: student sign-in
+    std::int16_t ClassChooserMode = 0;  // one of ClassChooserModes
     QString CurrentClass;
     bool AnswerKeyAvailable = false;
 };

@@ -67,6 +67,9 @@ void SoundOptions::buildControls()
         setTextColour(label, Qt::black);
         label->installEventFilter(this);
     }
+    // A screen reader names each option by its own label, not by the frame round both.
+    soundOn_->setAccessibleName(onLabel_->text());
+    soundOff_->setAccessibleName(offLabel_->text());
     placeTwips(onLabel_, 660, 570, 6480, 360);
     placeTwips(offLabel_, 660, 1170, 6480, 360);
 

@@ -1,17 +1,11 @@
 #include "shell/title.h"
 
-#include "lessons/review_options.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
-#include "quest/quest_options.h"
-#include "shell/about_form.h"
-#include "shell/glossary_form.h"
 #include "shell/keyboard_play.h"
 #include "shell/settings_file.h"
 #include "shell/title_layout.h"
 #include "shell/toolbar.h"
-#include "teacher/choose_class_form.h"
-#include "teacher/password_form.h"
 
 #include <QAction>
 #include <QDir>
@@ -73,8 +67,8 @@ void Title::buildControls()
         addToolbarButton(toolbar_, folder, GlossaryText, QStringLiteral("List of Online Grammar Lessons"), QStringLiteral("tb_glossary.png"));
     QAction* about = addToolbarButton(toolbar_, folder, AboutText, QStringLiteral("About Syntavo"), QStringLiteral("tb_about.png"));
     QAction* quit = addToolbarButton(toolbar_, folder, QuitText, QStringLiteral("Exit Syntavo"), QStringLiteral("tb_quit.png"));
-    connect(teacher, &QAction::triggered, this, [this] { showPasswordForm(context_, this); });
-    connect(glossary, &QAction::triggered, this, [this] { showGlossary(context_); });
+    connect(teacher, &QAction::triggered, this, [this] { context_.navigator.showPasswordPrompt(this); });
+    connect(glossary, &QAction::triggered, this, [this] { context_.navigator.showGlossary(); });
     connect(about, &QAction::triggered, this, &Title::showAbout);
     connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });
 
@@ -83,14 +77,8 @@ void Title::buildControls()
     review_ = menuButton(this, QStringLiteral("Command4"), QStringLiteral("Grammar Review"));
     quit_ = menuButton(this, QStringLiteral("Command3"), QStringLiteral("Quit"));
     connect(signIn_, &QPushButton::clicked, this, &Title::signInOrOff);
-    connect(beginQuest_, &QPushButton::clicked, this, [this] {
-        if (showQuestOptions(context_, this))
-            close();
-    });
-    connect(review_, &QPushButton::clicked, this, [this] {
-        if (showReviewOptions(context_, this))
-            close();
-    });
+    connect(beginQuest_, &QPushButton::clicked, this, [this] { context_.navigator.showQuestChooser(this); });
+    connect(review_, &QPushButton::clicked, this, [this] { context_.navigator.showReviewChooser(this); });
     connect(quit_, &QPushButton::clicked, this, [this] { context_.platform.quitProgram(); });
 
     logLabel_ = new QLabel(this);
@@ -189,12 +177,10 @@ void Title::signInOrOff()
         return;
     }
     state.ClassChooserMode = SignInMode;
-    ChooseClassForm* chooser = showClassChooser(context_, this);
-    connect(chooser, &ChooseClassForm::signedIn, this, &Title::ShowSignedInStudent);
+    context_.navigator.showClassChooser(this, [this] { ShowSignedInStudent(); });
 }
 
 void Title::showAbout()
 {
-    auto* about = new AboutForm(context_, this);
-    about->show();
+    context_.navigator.showAbout(this);
 }

@@ -1,7 +1,6 @@
 #include "shell/tw_splash.h"
 
 #include "platform/pictures.h"
-#include "shell/navigation.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -43,10 +42,9 @@ void TWSplash::handOver()
         return;
     handedOver_ = true;
     timer_->stop();
-    showMainMenu(context_);
+    context_.navigator.showMainMenu(this);
     if (backdrop_)
         backdrop_->close();
-    close();
 }
 
 void TWSplash::mousePressEvent(QMouseEvent* /*event*/) { handOver(); }

@@ -1,13 +1,10 @@
 #include "teacher/change_options.h"
 
 #include "platform/twips.h"
-#include "shell/navigation.h"
 #include "shell/screen_style.h"
-#include "shell/sound_options.h"
 #include "teacher/change_options_layout.h"
 #include "teacher/change_password.h"
 #include "teacher/stu_manage_form.h"
-#include "worksheets/work_sheet_options.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -90,24 +87,22 @@ void ChangeOptions::openStudentManagement()
 
 void ChangeOptions::openWorksheetChooser()
 {
-    if (showWorkSheetOptions(context_, this))
-        close();
+    context_.navigator.showWorksheetChooser(this);
 }
 
 void ChangeOptions::openSoundOptions()
 {
-    showSoundOptions(context_, this);
+    context_.navigator.showSoundOptions(this);
 }
 
 void ChangeOptions::openChangePassword()
 {
-    showChangePassword(context_, this);
+    context_.navigator.showPasswordChange(this);
 }
 
 void ChangeOptions::returnToMainMenu()
 {
-    showMainMenu(context_);
-    close();
+    context_.navigator.showMainMenu(this);
 }
 
 ChangeOptions* showChangeOptions(AppContext& context)

@@ -8,7 +8,6 @@
 #include "teacher/stu_list.h"
 #include "teacher/student_records.h"
 #include "teacher/wait_cursor.h"
-#include "worksheets/show_in_editor.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -75,12 +74,12 @@ void ChooseClassForm::buildControls()
     list_->setFont(timesFont(15.75));
     placeTwips(list_, 480, 1500, 5760, 3480);
     connect(list_, &QListWidget::itemDoubleClicked, this, &ChooseClassForm::actOnSelection);
-    enterActsAsDoubleClick(list_);
     list_->setAccessibleName(QStringLiteral("Classes"));
 
     ok_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), timesFont(20.25), false);
     placeTwips(ok_, 480, 5250, 2640, 690);
     connect(ok_, &QPushButton::clicked, this, &ChooseClassForm::actOnSelection);
+    enterActsAsDoubleClick(list_, ok_);
 
     cancel_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), timesFont(20.25), false);
     placeTwips(cancel_, 3600, 5250, 2640, 690);
@@ -232,8 +231,10 @@ void ChooseClassForm::reportOnStudent(int row)
 
 void ChooseClassForm::ShowReportInEditor(const QTextDocument& report)
 {
-    ShowInEditor(context_, report);
-    closeWithOpener();
+    QWidget* opener = parentWidget();
+    // The editor takes the place of the screen that opened the chooser, which goes with it.
+    context_.navigator.showInEditor(report, nullptr, opener ? opener : this);
+    close();
 }
 
 void ChooseClassForm::closeWithOpener()

@@ -15,15 +15,6 @@ class QPushButton;
 class QTextDocument;
 class QTimer;
 
-enum ClassChooserModes : std::int16_t {
-    EditClassMode = 1,
-    DeleteClassMode = 2,
-    ClassReportMode = 3,
-    IndividualReportMode = 4,
-    ChooseStudentMode = 5,
-    SignInMode = 6,
-};
-
 class ChooseClassForm : public QDialog {
     Q_OBJECT
 public:

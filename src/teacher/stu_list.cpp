@@ -89,7 +89,6 @@ void StuList::buildControls(double W, double H)
     setTextColour(list1_, Qt::black);
     placeTwips(list1_, ListLeft, ListTop, panelLeft - 2 * ListLeft, totalTop - 120 - ListTop);
     connect(list1_, &QListWidget::itemDoubleClicked, this, &StuList::editStudent);
-    enterActsAsDoubleClick(list1_);
     list1_->setAccessibleName(QStringLiteral("Students"));
 
     label1_ = makeLabel(this, QStringLiteral("Label1"), {}, timesFont(12));
@@ -130,6 +129,7 @@ void StuList::buildControls(double W, double H)
     remove_ = buttons[2];
     connect(add_, &QPushButton::clicked, this, &StuList::addStudent);
     connect(edit_, &QPushButton::clicked, this, &StuList::editStudent);
+    enterActsAsDoubleClick(list1_, edit_);
     connect(remove_, &QPushButton::clicked, this, &StuList::removeStudent);
     connect(buttons[3], &QPushButton::clicked, this, &StuList::finished);
     background->lower();
@@ -148,6 +148,9 @@ void StuList::buildStudentPanel()
                                   timesFont(12));
         placeTwips(label, BoxLeft, top, boxWidth, 330);
         boxes[i] = makeBox(frame1_, QString::fromLatin1(boxNames[i]));
+        // Each box is named by its own label (for screen readers and Alt-less focus), not by the panel.
+        label->setBuddy(boxes[i]);
+        boxes[i]->setAccessibleName(label->text());
         placeTwips(boxes[i], BoxLeft, top + 330, boxWidth, BoxHeight);
     }
     text1_ = boxes[0];

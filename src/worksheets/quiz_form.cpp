@@ -1,8 +1,6 @@
 #include "worksheets/quiz_form.h"
 
 #include "platform/twips.h"
-#include "shell/about_form.h"
-#include "shell/navigation.h"
 #include "shell/screen_style.h"
 #include "shell/toolbar.h"
 #include "worksheets/selection_format.h"
@@ -167,10 +165,7 @@ void QuizForm::buildMenus()
             &QuizForm::printWorksheetCommand);
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("BackToMainItem"), QStringLiteral("Back to Main Screen")),
-            &QAction::triggered, this, [this] {
-                showMainMenu(context_);
-                close();
-            });
+            &QAction::triggered, this, [this] { context_.navigator.showMainMenu(this); });
     connect(addMenuItem(file, QStringLiteral("FileQuitItem"), QuitText), &QAction::triggered, this,
             [this] { context_.platform.quitProgram(); });
 
@@ -193,7 +188,7 @@ void QuizForm::buildMenus()
     QMenu* help = menuBar_->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     connect(addMenuItem(help, QStringLiteral("AboutItem"), QStringLiteral("About This Program")), &QAction::triggered,
-            this, [this] { (new AboutForm(context_, this))->show(); });
+            this, [this] { context_.navigator.showAbout(this); });
 }
 
 void QuizForm::buildToolbar()

@@ -1,7 +1,6 @@
 #include "worksheets/work_sheet_form.h"
 
 #include "lessons/lesson.h"
-#include "worksheets/show_in_editor.h"
 #include "worksheets/worksheet_generation.h"
 
 #include <QCoreApplication>
@@ -13,7 +12,7 @@ WorkSheetForm::WorkSheetForm(AppContext& context) : QObject(QCoreApplication::in
     connect(&Timer1_, &QTimer::timeout, this, &WorkSheetForm::HandOverToEditor);
 }
 
-WorkSheetForm* WorkSheetForm::load(AppContext& context, QString& error)
+WorkSheetForm* WorkSheetForm::load(AppContext& context, QString& error, QWidget* chooser)
 {
     const ProgramState& state = context.state;
     const LessonLoad lesson = LoadLesson(context.folder, state.TopicName, state.LessonName);
@@ -22,6 +21,7 @@ WorkSheetForm* WorkSheetForm::load(AppContext& context, QString& error)
         return nullptr;
     }
     auto* form = new WorkSheetForm(context);
+    form->chooser_ = chooser;
     GenerateWorksheet(context.state, lesson.lesson, form->SheetBox_, form->AnswerBox_);
     form->Timer1_.start();
     return form;
@@ -30,6 +30,6 @@ WorkSheetForm* WorkSheetForm::load(AppContext& context, QString& error)
 void WorkSheetForm::HandOverToEditor()
 {
     Timer1_.stop();
-    ShowInEditor(context_, SheetBox_, &AnswerBox_);
+    context_.navigator.showInEditor(SheetBox_, &AnswerBox_, chooser_);
     deleteLater();
 }

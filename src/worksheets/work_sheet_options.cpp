@@ -2,10 +2,8 @@
 
 #include "platform/twips.h"
 #include "quest/catalogue.h"
-#include "shell/glossary_form.h"
 #include "shell/screen_style.h"
 #include "shell/toolbar.h"
-#include "teacher/change_options.h"
 #include "worksheets/work_sheet_form.h"
 
 #include <QAction>
@@ -78,11 +76,8 @@ void WorkSheetOptions::buildControls(double W, double H)
     QAction* glossary = addToolbarButton(toolbar, folder, GlossaryText, QStringLiteral("View List of Glossary Lesson Topics"),
                                          QStringLiteral("tb_glossary.png"));
     QAction* quit = addToolbarButton(toolbar, folder, QuitText, QStringLiteral("Exit Program"), QStringLiteral("tb_quit.png"));
-    connect(back, &QAction::triggered, this, [this] {
-        showChangeOptions(context_);
-        close();
-    });
-    connect(glossary, &QAction::triggered, this, [this] { showGlossary(context_); });
+    connect(back, &QAction::triggered, this, [this] { context_.navigator.showTeacherMenu(this); });
+    connect(glossary, &QAction::triggered, this, [this] { context_.navigator.showGlossary(); });
     connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });
 
     const double listLeft = (W - ListWidth) / 2;
@@ -156,11 +151,9 @@ void WorkSheetOptions::createWorksheet()
     state.DirectionsText = DirectionsLine(directions, LessonList_->count(), lesson, DirectionsBlock::Worksheet);
 
     QString error;
-    if (!WorkSheetForm::load(context_, error)) {
+    // The chooser stays until the editor shows: the program always has a window.
+    if (!WorkSheetForm::load(context_, error, this))
         context_.platform.messageBox(error, MessageButtons::Ok, ProgramName, this);
-        return;
-    }
-    close();
 }
 
 WorkSheetOptions* showWorkSheetOptions(AppContext& context, QWidget* opener)

@@ -127,6 +127,31 @@ TEST_P(EveryScreenTest, NamesEveryControl)
     EXPECT_TRUE(nameless.isEmpty()) << "without a name: " << nameless.join(QStringLiteral(", ")).toStdString();
 }
 
+// Where a label stands beside a control, the screen reader says that label, not the heading of the
+// frame round several controls.
+TEST_F(AccessibleNamesTest, ControlsAreNamedByTheLabelBesideThem)
+{
+    showSoundOptions(context, nullptr);
+    showStuList(context);
+    const struct {
+        const char* window;
+        const char* control;
+        const char* name;
+    } rows[] = {
+        {"SoundOptions", "SoundOn", "Sound is  ON  by default. (Best for stand-alone computers)"},
+        {"SoundOptions", "SoundOff", "Sound is  OFF  by default. (Best for running over networks)"},
+        {"StuList", "Text1", "First Name"},
+        {"StuList", "Text2", "Last Name"},
+        {"StuList", "Text3", "Password"},
+    };
+    for (const auto& row : rows) {
+        QWidget* control = child<QWidget>(window(QString::fromLatin1(row.window)), QString::fromLatin1(row.control));
+        ASSERT_NE(control, nullptr) << row.control;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), QString::fromLatin1(row.name))
+            << row.window << ' ' << row.control;
+    }
+}
+
 TEST_F(AccessibleNamesTest, AnswersAreNumberedAndVisitedFromLeftToRight)
 {
     auto* map = new QuestForm(context);

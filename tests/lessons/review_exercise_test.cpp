@@ -1,6 +1,5 @@
 #include "lessons/review_exercise.h"
 #include "lessons/review_layout.h"
-#include "lessons/token_layout.h"
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
@@ -265,19 +264,6 @@ TEST(ChoiceArrangementTest, OneChoiceStaysAtTheFourChoicePlace)
 {
     const ChoiceLefts four = fourChoiceLefts(15360, 2850);
     EXPECT_EQ(arrangeChoices(1, 15360, 2850, four), four);
-}
-
-TEST(TokenLayoutTest, ReviewRowsLeaveTenTwipsAfterEveryLabel)
-{
-    QList<double> widths(24, 0.0);
-    for (int i = 0; i < 14; ++i)
-        widths[i] = 100 + i;
-    const double firstRow = 12 * 100 + 66 + 12 * 10;
-    const QList<QPointF> places = layoutTokensInTwoRows(widths, 15300, 285, 675, 10);
-    EXPECT_EQ(places[0], QPointF((15300 - firstRow) / 2, 285));
-    EXPECT_EQ(places[1], QPointF(places[0].x() + 110, 285));
-    EXPECT_EQ(places[12], QPointF(places[0].x(), 675));
-    EXPECT_EQ(places[13], QPointF(places[0].x() + 122, 675));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "lessons/token_label.h"
 #include "shell/keyboard_play.h"
 #include "support/param_name.h"
+#include "support/play_keys.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,14 +15,7 @@
 
 namespace {
 
-struct KeyCase {
-    std::string name;
-    Qt::Key key;
-    int clicks;       // clicked(1) signals of the focused token
-    int focusedAfter; // the token that has the focus afterwards
-};
-
-class TokenLabelKeysTest : public ::testing::TestWithParam<KeyCase> {};
+class TokenLabelKeysTest : public ::testing::TestWithParam<PlayKeyCase> {};
 
 TEST_P(TokenLabelKeysTest, ActsAsTheMouseWould)
 {
@@ -41,20 +35,13 @@ TEST_P(TokenLabelKeysTest, ActsAsTheMouseWould)
 
     QSignalSpy clicked(&second, &TokenLabel::clicked);
     QTest::keyClick(&second, GetParam().key);
-    EXPECT_EQ(clicked.size(), GetParam().clicks);
+    EXPECT_EQ(clicked.size(), GetParam().clicks ? 1 : 0);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(qobject_cast<TokenLabel*>(focused)->index(), GetParam().focusedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TokenLabelKeysTest,
-                         ::testing::Values(KeyCase{"return_clicks", Qt::Key_Return, 1, 1},
-                                           KeyCase{"keypad_enter_clicks", Qt::Key_Enter, 1, 1},
-                                           KeyCase{"space_clicks", Qt::Key_Space, 1, 1},
-                                           KeyCase{"right_moves_on", Qt::Key_Right, 0, 2},
-                                           KeyCase{"left_moves_back", Qt::Key_Left, 0, 0},
-                                           KeyCase{"letter_does_nothing", Qt::Key_A, 0, 1}),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(Keys, TokenLabelKeysTest, ::testing::ValuesIn(PlayKeyCases), ParamName());
 
 // The pointer look follows the focus only for keyboard players: a mouse player whose window opens
 // (or comes back) with the focus on a token sees the sentence as it always was.

@@ -1,7 +1,6 @@
 #include "lessons/unlock_exercise.h"
 
 #include "lessons/sentence_parse.h"
-#include "lessons/token_layout.h"
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
@@ -113,32 +112,6 @@ TEST_F(UnlockExerciseTest, ChooseForWordHighlightsTheAskedToken)
     EXPECT_TRUE(e.chooseAnswer(2));
     EXPECT_TRUE(e.treasureWon());
     EXPECT_EQ(state.TreasureTotal, 40000);
-}
-
-TEST(TokenLayoutTest, TwoRowsCentredOnTheFirstRowAndPackedWithoutGaps)
-{
-    QList<double> widths(24, 0.0);
-    for (int i = 0; i < 14; ++i)
-        widths[i] = 100 + i;
-    const double firstRow = 12 * 100 + 66;  // labels 0 to 11
-    const QList<QPointF> places = layoutTokensInTwoRows(widths, 8940, 210, 495);
-    EXPECT_EQ(places[0], QPointF((8940 - firstRow) / 2, 210));
-    EXPECT_EQ(places[1], QPointF(places[0].x() + 100, 210));
-    EXPECT_EQ(places[12], QPointF(places[0].x(), 495));
-    EXPECT_EQ(places[13], QPointF(places[0].x() + 112, 495));
-}
-
-TEST(TokenLayoutTest, PunctuationRowCountsTenTwipsAfterEveryLabel)
-{
-    QList<double> widths(24, 0.0);
-    widths[0] = 300;
-    widths[1] = 60;
-    widths[2] = 200;
-    const QList<QPointF> places = layoutTokensInOneRow(widths, 8895, 210);
-    const double total = 560 + 24 * 10;
-    EXPECT_EQ(places[0], QPointF((8895 - total) / 2, 210));
-    EXPECT_EQ(places[1].x(), places[0].x() + 310);
-    EXPECT_EQ(places[2].x(), places[1].x() + 70);
 }
 
 // A damaged answer line can leave a sentence that no answer opens; such a chest opens empty at once

@@ -2,6 +2,7 @@
 // a list acting as a double click.
 #include "shell/keyboard_play.h"
 #include "support/param_name.h"
+#include "support/play_keys.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,34 +42,20 @@ protected:
     QList<int> clicks;
 };
 
-struct PictureKeyCase {
-    std::string name;
-    Qt::Key key;
-    QList<int> clicks;
-    int focusedAfter;
-};
-
-class PictureKeysTest : public PictureRow, public ::testing::WithParamInterface<PictureKeyCase> {};
+class PictureKeysTest : public PictureRow, public ::testing::WithParamInterface<PlayKeyCase> {};
 
 TEST_P(PictureKeysTest, ActsAsAClickOrMovesOn)
 {
     pictures[1]->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(ring(1)->isVisible());
     QTest::keyClick(pictures[1], GetParam().key);
-    EXPECT_EQ(clicks, GetParam().clicks);
+    EXPECT_EQ(clicks, GetParam().clicks ? QList<int>{1} : QList<int>{});
     EXPECT_EQ(QApplication::focusWidget(), pictures[GetParam().focusedAfter]);
     EXPECT_EQ(ring(GetParam().focusedAfter)->isVisible(), true);
     EXPECT_EQ(ring(1)->isVisible(), GetParam().focusedAfter == 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PictureKeysTest,
-                         ::testing::Values(PictureKeyCase{"return_clicks", Qt::Key_Return, {1}, 1},
-                                           PictureKeyCase{"keypad_enter_clicks", Qt::Key_Enter, {1}, 1},
-                                           PictureKeyCase{"space_clicks", Qt::Key_Space, {1}, 1},
-                                           PictureKeyCase{"right_moves_on", Qt::Key_Right, {}, 2},
-                                           PictureKeyCase{"up_moves_back", Qt::Key_Up, {}, 0},
-                                           PictureKeyCase{"letter_does_nothing", Qt::Key_A, {}, 1}),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(Keys, PictureKeysTest, ::testing::ValuesIn(PlayKeyCases), ParamName());
 
 TEST_F(PictureRow, IsAButtonWithItsNameAndTakesNoFocusFromTheMouse)
 {
@@ -110,21 +97,33 @@ TEST(KeyboardPlayTest, EnterClicksAButtonOutsideADialog)
     EXPECT_EQ(tooled.size(), 1);
 }
 
-TEST(KeyboardPlayTest, EnterInAListSelectsAndActsOnTheCurrentItemAsADoubleClick)
+TEST(KeyboardPlayTest, EnterInAListActsOnTheSelectedItemOnlyAndElseDoesWhatOkDoes)
 {
-    QListWidget list;
-    enterActsAsDoubleClick(&list);
-    QSignalSpy doubleClicked(&list, &QListWidget::itemDoubleClicked);
-    QTest::keyClick(&list, Qt::Key_Return);
+    QWidget window;
+    auto* list = new QListWidget(&window);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &window);
+    enterActsAsDoubleClick(list, ok);
+    QSignalSpy doubleClicked(list, &QListWidget::itemDoubleClicked), okClicked(ok, &QAbstractButton::clicked);
+    QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(doubleClicked.size(), 0) << "an empty list has nothing to act on";
+    EXPECT_EQ(okClicked.size(), 1) << "OK says that an entry must be chosen first";
 
-    list.addItems({QStringLiteral("Room 5"), QStringLiteral("Room 6")});
-    list.setCurrentRow(1, QItemSelectionModel::NoUpdate);
-    ASSERT_TRUE(list.selectedItems().isEmpty());
-    QTest::keyClick(&list, Qt::Key_Return);
+    // The current row the keyboard sits on but nobody chose (as after a list is filled): OK again.
+    list->addItems({QStringLiteral("Room 5"), QStringLiteral("Room 6")});
+    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(doubleClicked.size(), 0) << "the first row was never chosen";
+    EXPECT_EQ(okClicked.size(), 2);
+
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Enter);
     ASSERT_EQ(doubleClicked.size(), 1);
-    EXPECT_EQ(doubleClicked.at(0).at(0).value<QListWidgetItem*>(), list.item(1));
-    EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{list.item(1)});
+    EXPECT_EQ(doubleClicked.at(0).at(0).value<QListWidgetItem*>(), list->item(1));
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(list, &held);
+    EXPECT_EQ(doubleClicked.size(), 1) << "a key held down acts once";
+    EXPECT_EQ(okClicked.size(), 2);
 }
 
 } // namespace

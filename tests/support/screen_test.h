@@ -1,6 +1,7 @@
 #pragma once
 // A fixture for screen tests: a fresh program folder with settings, the scripted platform, a silent
 // sound channel and a program state; every window left open is closed and deleted afterwards.
+#include "app/screen_navigator.h"
 #include "shell/app_context.h"
 #include "support/fake_sound_backend.h"
 #include "support/scripted_platform.h"
@@ -13,6 +14,7 @@
 
 class ScreenTest : public ::testing::Test {
 protected:
+    ScreenTest() { navigator.attach(context); }
     void TearDown() override;
 
     // The visible top-level windows of the given class name (objectName), in creation order.
@@ -29,5 +31,6 @@ protected:
     FakeSoundBackend soundBackend;
     SoundPlayer sound{soundBackend};
     ProgramState state;
-    AppContext context{state, platform, sound, dir.folder()};
+    ScreenNavigator navigator;
+    AppContext context{state, platform, sound, dir.folder(), navigator};
 };

@@ -45,7 +45,9 @@ int main(int argc, char** argv)
     FakeSoundBackend backend;
     SoundPlayer sound(backend);
     ProgramState state;
-    AppContext context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(argv[1]))};
+    ScreenNavigator navigator;
+    AppContext context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(argv[1])), navigator};
+    navigator.attach(context);
     const tour::Shots shots(QString::fromLocal8Bit(argv[2]));
 
     Title* title = showMainMenu(context);

@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 #include "platform/sound_player.h"
 #include "platform/twips.h"
+#include "app/screen_navigator.h"
 #include "shell/app_context.h"
 #include "shell/program_state.h"
 #include "support/fake_sound_backend.h"
@@ -21,8 +22,9 @@ namespace tour {
 // folder given on the command line.
 struct Stage {
     explicit Stage(const char* dataFolder)
-        : context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(dataFolder))}
+        : context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(dataFolder)), navigator}
     {
+        navigator.attach(context);
         fonts::installSubstitutions();
         platform.screen = twips::fromPixels(QGuiApplication::primaryScreen()->size());
     }
@@ -30,6 +32,7 @@ struct Stage {
     FakeSoundBackend backend;
     SoundPlayer sound{backend};
     ProgramState state;
+    ScreenNavigator navigator;
     AppContext context;
 };
 

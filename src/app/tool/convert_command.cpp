@@ -127,7 +127,10 @@ QByteArray save(QTextDocument& document, Format format)
     case Format::Rtf: return rtf::writeDocument(document);
     case Format::Html: return htmlWithPictures(document);
     case Format::Text: {
-        QString text = textfile::splitLines(document.toPlainText()).join(QStringLiteral("\r\n"));
+        // A picture has no text: Qt marks its place with the object replacement character.
+        QString plain = document.toPlainText();
+        plain.remove(QChar::ObjectReplacementCharacter);
+        QString text = textfile::splitLines(plain).join(QStringLiteral("\r\n"));
         if (!text.isEmpty())
             text += QStringLiteral("\r\n");
         return textcodec::encode(text);

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
+
 namespace {
 
 std::vector<const ToolCommand*>& registry()
@@ -22,6 +24,14 @@ void printHelp(QTextStream& out)
     out << "\nOptions:\n  -h, --help     Show this help.\n  -v, --version  Show the version.\n";
 }
 
+// A command-line tool prints its own output only: Qt's notes about the session it runs in (no
+// XDG_RUNTIME_DIR under cron or a root shell, fonts, the window-less platform) are not for its user.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
+}
+
 }  // namespace
 
 ToolCommand::ToolCommand(const char* commandName, const char* commandUsage, const char* commandSummary, Run commandRun)
@@ -34,6 +44,7 @@ const std::vector<const ToolCommand*>& ToolCommand::all() { return registry(); }
 
 int main(int argc, char* argv[])
 {
+    qInstallMessageHandler(keepQtQuiet);
     // Documents are laid out with fonts, which needs a GUI application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
