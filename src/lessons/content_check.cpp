@@ -1,6 +1,7 @@
 #include "lessons/content_check.h"
 
 #include "lessons/lesson_check.h"
+#include "lessons/tokens.h"
 #include "platform/rtf_reader.h"
 #include "quest/catalogue.h"
 #include "quest/chest_placement.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTextDocument>
 
@@ -97,6 +99,7 @@ private:
             sink_.error(directory, line, QStringLiteral("the topic \"%1\" has no lessons (no .que files)").arg(topic));
         checkLessonText(topic, line);
         checkDirections(topic, lessons.size(), line);
+        firstPlaceOf_.clear();
         for (const QString& lesson : lessons)
             checkLesson(topic, lesson);
     }
@@ -159,6 +162,28 @@ private:
         }
         ++check_.lessons;
         CheckLesson(load.lesson, files, translations_ ? &*translations_ : nullptr, sink_);
+        checkRepeats(load.lesson, files.sentenceFile);
+    }
+
+    // A topic asks each sentence once: a repeat, in the same lesson or another, is an item the
+    // child has already answered. Sentences are compared as the child reads them, markers aside.
+    void checkRepeats(const Lesson& lesson, const QString& file)
+    {
+        for (qsizetype i = 0; i < lesson.size(); ++i) {
+            const QString shown = SplitSentence(lesson.sentence(i)).join(QString());
+            if (shown.trimmed().isEmpty())
+                continue;
+            const int line = static_cast<int>(i + 1);
+            const auto first = firstPlaceOf_.constFind(shown);
+            if (first == firstPlaceOf_.cend()) {
+                firstPlaceOf_.insert(shown, {file, line});
+                continue;
+            }
+            sink_.error(file, line,
+                        QStringLiteral("the sentence \"%1\" repeats %2:%3; a topic asks each sentence once")
+                            .arg(shown.simplified(), first->first)
+                            .arg(first->second));
+        }
     }
 
     void checkThemes(const QuestCatalogue& catalogue)
@@ -228,6 +253,8 @@ private:
     ContentCheck check_;
     FindingSink sink_;
     std::optional<TranslationTable> translations_; // none when translate.dat is missing
+    // The sentences of the current topic as the student reads them, each with its first file and line.
+    QHash<QString, std::pair<QString, int>> firstPlaceOf_;
 };
 
 } // namespace

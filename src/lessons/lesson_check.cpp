@@ -199,6 +199,41 @@ private:
     const qsizetype tokens_;
 };
 
+// A punctuation sentence asks for a mark in its blank slots; the slots where that mark does not
+// belong are its decoys. The count of decoys, or -1 when the sentence is no punctuation exercise.
+int DecoySlots(const QString& sentence, const QString& answer)
+{
+    if (AnswerKindOf(answer) != ExerciseKind::FindCode || !IsPunctuationCode(WrittenCode(answer)))
+        return -1;
+    const QString target = WrittenCode(answer);
+    const QString codeList = answer.mid(AnswerHeaderLength);
+    const QStringList captions = SplitSentence(sentence);
+    int decoys = 0;
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        decoys += IsBlankSlot(captions.at(i)) && TokenCode(codeList, i) != target ? 1 : 0;
+    return decoys;
+}
+
+// A child who meets the same number of decoys in every sentence learns the count, not the rule.
+void CheckDecoyVariety(const Lesson& lesson, qsizetype answered, const LessonFiles& files, FindingSink& sink)
+{
+    QList<int> counts;
+    for (qsizetype i = 0; i < answered; ++i) {
+        const int decoys = DecoySlots(lesson.sentence(i), lesson.answer(i));
+        if (decoys >= 0)
+            counts.append(decoys);
+    }
+    if (counts.size() < 2 || counts.count(counts.first()) != counts.size())
+        return;
+    sink.warning(files.sentenceFile, 0,
+                 QStringLiteral("all %1 punctuation sentences have %2 blank %3 where the mark asked for does "
+                                "not belong; vary the decoys from sentence to sentence (0 to 3) so that counting "
+                                "the gaps does not give the answer away")
+                     .arg(counts.size())
+                     .arg(counts.first())
+                     .arg(counts.first() == 1 ? QStringLiteral("slot") : QStringLiteral("slots")));
+}
+
 } // namespace
 
 void CheckSentence(const QString& sentence, const QString& answer, int line, const LessonFiles& files,
@@ -230,4 +265,5 @@ void CheckLesson(const Lesson& lesson, const LessonFiles& files, const Translati
     const qsizetype answered = std::min(lesson.sentences.size(), lesson.answers.size());
     for (qsizetype i = 0; i < answered; ++i)
         CheckSentence(lesson.sentence(i), lesson.answer(i), static_cast<int>(i + 1), files, translations, sink);
+    CheckDecoyVariety(lesson, answered, files, sink);
 }

@@ -218,6 +218,40 @@ INSTANTIATE_TEST_SUITE_P(
                   error(QStringLiteral("Nouns/Noun Choices.ans"), 1,
                         "the token to highlight \"07\" is not a number from 1 to 4"),
                   1},
+        FaultCase{"SentenceRepeatedInItsLesson",
+                  [](const CleanFolder& f) {
+                      f.replaceLine(FindingNouns + QStringLiteral(".que"), 9, QStringLiteral("A*big*goat*hid@."));
+                      f.replaceLine(FindingNounsAnswers, 9, QStringLiteral("*N T A N V ."));
+                  },
+                  error(FindingNouns + QStringLiteral(".que"), 9,
+                        "the sentence \"A big goat hid.\" repeats Nouns/Finding Nouns.que:2"),
+                  1},
+        FaultCase{"SentenceRepeatedInAnotherLessonOfTheTopic",
+                  [](const CleanFolder& f) {
+                      f.replaceLine(QStringLiteral("Nouns/Noun Choices.que"), 2, QStringLiteral("The*dog*barked@."));
+                  },
+                  error(QStringLiteral("Nouns/Noun Choices.que"), 2, "repeats Nouns/Finding Nouns.que:1"), 1},
+        FaultCase{"SentenceRepeatedWithOtherMarkers",
+                  [](const CleanFolder& f) {
+                      f.replaceLine(FindingNouns + QStringLiteral(".que"), 20, QStringLiteral("The dog*barked@."));
+                      f.replaceLine(FindingNounsAnswers, 20, QStringLiteral("*N N V ."));
+                  },
+                  error(FindingNouns + QStringLiteral(".que"), 20, "repeats Nouns/Finding Nouns.que:1"), 1},
+        FaultCase{"PunctuationDecoysAllAlike",
+                  [](const CleanFolder& f) {
+                      // Every even line of the comma lesson has one decoy; taking it out leaves none anywhere.
+                      QStringList sentences = f.lines(QStringLiteral("Commas/Comma Places.que"));
+                      QStringList answers = f.lines(QStringLiteral("Commas/Comma Places.ans"));
+                      for (qsizetype i = 1; i < sentences.size(); i += 2) {
+                          sentences[i].replace(sentences[i].lastIndexOf(QStringLiteral("@ @")), 3, QLatin1Char('*'));
+                          answers[i] = QStringLiteral("*, A , N V .");
+                      }
+                      f.writeLines(QStringLiteral("Commas/Comma Places.que"), sentences);
+                      f.writeLines(QStringLiteral("Commas/Comma Places.ans"), answers);
+                  },
+                  warning(QStringLiteral("Commas/Comma Places.que"), 0,
+                          "all 20 punctuation sentences have 0 blank slots where the mark asked for does not belong"),
+                  1},
         FaultCase{"DrawWithoutCode",
                   [](const CleanFolder& f) { f.replaceLine(FindingNounsAnswers, 3, QStringLiteral("**       ")); },
                   error(FindingNounsAnswers, 3, "no code to draw"), 1}),
@@ -256,6 +290,15 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   error(QStringLiteral("graphics/desert.cor"), 20, "top 5221 stands outside"), 1}),
     ParamName());
+
+TEST(CheckContentTest, TopicsMayShareASentence)
+{
+    CleanFolder folder;
+    folder.replaceLine(QStringLiteral("Commas/Comma Places.que"), 3, QStringLiteral("The*dog*barked@."));
+    folder.replaceLine(QStringLiteral("Commas/Comma Places.ans"), 3, QStringLiteral("*. T N V ."));
+    const ContentCheck check = CheckContent(folder.dir.folder());
+    EXPECT_TRUE(check.findings.isEmpty()) << describe(check.findings).toStdString();
+}
 
 TEST(FormatFindingTest, FileLineSeverityAndMessage)
 {

@@ -134,4 +134,63 @@ TEST(CheckLessonTest, WithoutATranslationTableNoCodeIsReportedUnnamed)
     EXPECT_TRUE(findings.isEmpty());
 }
 
+// A lesson's punctuation sentences: the decoys are the blank slots whose code is not the mark asked
+// for, whether they want no mark or another one.
+struct DecoyCase {
+    const char* name;
+    QStringList sentences;
+    QStringList answers;
+    QString warning; // the lesson's decoy warning, empty when there is none
+};
+
+void PrintTo(const DecoyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class DecoyVarietyTest : public ::testing::TestWithParam<DecoyCase> {};
+
+TEST_P(DecoyVarietyTest, WarnsWhenEverySentenceHasTheSameNumberOfDecoys)
+{
+    Findings findings;
+    FindingSink sink(findings);
+    CheckLesson(Lesson{GetParam().sentences, GetParam().answers}, Files, &Translations, sink);
+    QStringList decoyFindings;
+    for (const Finding& finding : findings) {
+        if (finding.message.contains(QStringLiteral("punctuation sentences")))
+            decoyFindings.append(FormatFinding(finding));
+    }
+    if (GetParam().warning.isEmpty()) {
+        EXPECT_TRUE(decoyFindings.isEmpty()) << decoyFindings.join(QLatin1Char('\n')).toStdString();
+    } else {
+        ASSERT_EQ(decoyFindings.size(), 1);
+        EXPECT_TRUE(decoyFindings.first().startsWith(QStringLiteral("T/l.que: warning: ") + GetParam().warning))
+            << decoyFindings.first().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, DecoyVarietyTest,
+    ::testing::Values(
+        DecoyCase{"OneDecoyEverywhere",
+                  {"a@ @b@ @c@.", "d@ @e@ @f@."},
+                  {"*, N , N N N .", "*, N N N , N ."},
+                  "all 2 punctuation sentences have 1 blank slot where the mark asked for does not belong"},
+        DecoyCase{"NoDecoyAnywhere",
+                  {"a@ @b@.", "c@ @d@ @e@."},
+                  {"*, N , N .", "*, N , N , N ."},
+                  "all 2 punctuation sentences have 0 blank slots"},
+        DecoyCase{"SlotWantingAnotherMarkIsADecoy",
+                  {"a@ @b@ @", "c@ @d@ @"},
+                  {"*. N ? N . N", "*? N ? N . N"},
+                  "all 2 punctuation sentences have 1 blank slot"},
+        DecoyCase{"CountsDiffer", {"a@ @b@.", "c@ @d@ @e@."}, {"*, N , N .", "*, N , N N N ."}, ""},
+        DecoyCase{"TargetsDifferSoDoDecoys", {"a@ @b@ @", "c@ @d@ @"}, {"*. N ? N . N", "*. N . N . N"}, ""},
+        DecoyCase{"WordSentencesAreNotCounted",
+                  {"a@ @b@.", "The*dog@.", "c@ @d@ @"},
+                  {"*, N , N .", "*N N N .", "*, N , N , N"},
+                  "all 2 punctuation sentences have 0 blank slots"},
+        DecoyCase{"OnePunctuationSentenceIsNoPattern", {"a@ @b@.", "The*dog@."}, {"*, N , N .", "*N N N ."}, ""}),
+    ParamName());
+
 } // namespace
