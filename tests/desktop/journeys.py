@@ -1,0 +1,939 @@
+"""Journeys through the built program on a real desktop: a student, the reviews, the teacher, the
+worksheet, a player without a mouse, the close box of every kind of window, and the exit statuses.
+Each journey starts the program on a fresh copy of the shipped content and names the step it
+failed in; the screenshot and accessible tree of that moment are saved in the output folder.
+
+Usage: journeys.py --program PATH --content DIR --out DIR [JOURNEY...]"""
+
+import argparse
+import contextlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import desktop as d
+from desktop import BUTTON, LIST, TEXT, JourneyFailure
+import lessons
+
+TEACHER_PASSWORD = "qumbrelo"  # the password of the shipped settings file
+MAIN_MENU = "Begin A Quest"  # a control only the main menu has
+# The lessons played: one that asks to find words, and two that ask to choose an answer.
+NOUNS_QUEST = "Nouns-- The Hidden Cove of Nouns!"
+FIND_NOUNS = "Level 1 - Finding Nouns"
+PLURAL_NOUNS = "Level 2 - Plural Nouns"
+SENTENCE_OR_FRAGMENT = "Level 2 - Sentence or Fragment"
+JOURNEYS = []
+
+
+def journey(function):
+    JOURNEYS.append(function)
+    return function
+
+
+def expect(condition, message):
+    if not condition:
+        raise JourneyFailure(message)
+
+
+class Journey:
+    def __init__(self, options, title):
+        self.options = options
+        self.title = title
+        self.step_name = "set-up"
+        self.folder = tempfile.mkdtemp(prefix="syntavo-journey-")
+        self.data = os.path.join(self.folder, "data")
+        self.outside = os.path.join(self.folder, "outside")  # where the teacher keeps files
+        shutil.copytree(options.content, self.data, ignore=shutil.ignore_patterns("CMakeLists.txt"))
+        os.makedirs(self.outside)
+        self.program = None
+        self.starts = 0
+
+    def lesson(self, topic, name):
+        return lessons.read_lesson(self.data, topic, name)
+
+    @contextlib.contextmanager
+    def step(self, name):
+        self.step_name = name
+        yield
+
+    # -- starting and ending -------------------------------------------------------------------
+
+    def start(self, extra_args=(), cwd=None):
+        """Starts the program and clicks the splash away: the main menu."""
+        self.stop()
+        self.starts += 1
+        self.program = d.Program(self.options.program, self.data, self.options.out, self.title, extra_args, cwd=cwd)
+        self.program.application(timeout=20)
+        with self.step("start-up: the splash, then the main menu (start %d)" % self.starts):
+            splash = self.program.window(timeout=20)
+            self.program.click(splash)
+            return self.main_menu()
+
+    def main_menu(self, timeout=d.DEFAULT_TIMEOUT):
+        return self.program.window(contains=MAIN_MENU, timeout=timeout)
+
+    def quit_from(self, window, control="Quit"):
+        self.program.press(window, control)
+        status = self.program.wait_exit()
+        expect(status == 0, "the program ended with status %d after Quit, not 0" % status)
+
+    def stop(self):
+        if self.program is not None:
+            self.program.stop()
+            self.program = None
+
+    def close(self):
+        self.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # -- shared paths through the program ------------------------------------------------------
+
+    def teacher_menu(self, title_window, password, note_expected):
+        p = self.program
+        p.press(title_window, "Teacher Toolbox")
+        if note_expected:
+            box, caption, text = p.message()
+            expect(caption == 'Note: Default password is "%s"' % TEACHER_PASSWORD, "the note's caption: %r" % caption)
+            expect(TEACHER_PASSWORD in text and "change the password" in text, "the note: %r" % text)
+            p.press(box, "OK")
+        prompt = p.window("Enter Password")
+        p.click(p.control(prompt, "Password", role=TEXT))
+        d.type_text(password)
+        p.press(prompt, "OK")
+        return prompt
+
+    def open_teacher_menu(self, title_window, password=TEACHER_PASSWORD, note_expected=True):
+        self.teacher_menu(title_window, password, note_expected)
+        return self.program.window("Options", contains="Print Worksheets")
+
+    def record(self, klass):
+        """The lines of the class's only record (a sign-in may give the record a new name)."""
+        folder = os.path.join(self.data, "students", klass)
+        files = os.listdir(folder)
+        expect(len(files) == 1, "the class folder holds %r" % files)
+        with open(os.path.join(folder, files[0]), "rb") as f:
+            return f.read().decode("utf-8", "replace").split("\r\n")
+
+
+def add_class_fixture(j, klass, key, first, last):
+    """A class folder holding one record whose name is the student's password, as older versions
+    named the records (the program still finds such a record by its password)."""
+    folder = os.path.join(j.data, "students", klass)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, key + ".stu"), "wb") as f:
+        f.write(("*****\r\n%s\r\n%s\r\n" % (first, last)).encode())
+
+
+# -- the quest, shared by the journeys that play one ---------------------------------------------
+
+def begin_quest(j, title_window, quest_button, lesson, review_first=False):
+    p = j.program
+    p.press(title_window, "Begin A Quest")
+    chooser = p.window("Quest Options")
+    p.press(chooser, quest_button)
+    p.choose(chooser, "Choose a Lesson:", lesson)
+    p.press(chooser, "Begin!")
+    p.answer("before starting your quest?", "Yes" if review_first else "No", title="Review?")
+    if review_first:
+        viewer = p.window("Directions")
+        p.press(viewer, "Continue")
+    preview = p.window(contains="Begin!", timeout=20)
+    p.press(preview, "Begin!", timeout=20)
+    return p.window(contains="Chest 1")
+
+
+def chests(p, board):
+    return p.find_all(board, role=BUTTON, prefix="Chest ")
+
+
+def remaining(p, board):
+    label = p.find_in(board, prefix="Chests Remaining: ")
+    return int(d.name(label).split(":")[1]) if label is not None else None
+
+
+def open_chest(p, board):
+    """Clicks the first chest left on the map. The map takes no click while the last exercise's
+    zoom runs back, so the click is repeated until the exercise opens."""
+    for _ in range(5):
+        shown = chests(p, board)
+        expect(shown, "no chest left on the map")
+        p.click(shown[0])
+        try:
+            return p.window("Unlock the Chest!", timeout=3)
+        except JourneyFailure:
+            continue
+    raise JourneyFailure("no exercise opened on a click on a chest")
+
+
+def word_labels(p, exercise):
+    """The sentence's words, left to right and row by row, as (label, word)."""
+    found = []
+    for node in p.find_all(exercise, role=d.LABEL):
+        if d.has_state(node, d.pyatspi.STATE_FOCUSABLE) and d.name(node):
+            x, y, _, _ = d.extents(node)
+            found.append((y, x, node))
+    found.sort(key=lambda item: (item[0], item[1]))
+    return [(node, d.name(node)) for _, _, node in found]
+
+
+def click_words(p, exercise, sentence, indexes):
+    """Clicks the tokens of these indexes; the labels shown stand for the tokens that are not
+    blank slots, in order."""
+    labels = [node for node, _ in word_labels(p, exercise)]
+    label_of = {}
+    for i, token in enumerate(sentence.tokens):
+        if token.strip():
+            label_of[i] = labels[len(label_of)]
+    for i in indexes:
+        p.click(label_of[i])
+
+
+def current_sentence(p, exercise, lesson):
+    def read():
+        words = [w for _, w in word_labels(p, exercise)]
+        return words if words else None
+    words = d.wait_for(read, "the words of the sentence")
+    return lessons.sentence_shown(lesson, words)
+
+
+def answer_button(p, window, caption):
+    p.control(window, prefix="Answer ", role=BUTTON)
+    return next((b for b in p.find_all(window, role=BUTTON, prefix="Answer ")
+                 if d.name(b).split(": ", 1)[1] == caption), None)
+
+
+def answer_right(p, exercise, sentence):
+    if sentence.kind in ("+", "#"):
+        button = answer_button(p, exercise, sentence.right_choice)
+        expect(button is not None, "no answer button %r" % sentence.right_choice)
+        p.click(button)
+    else:
+        click_words(p, exercise, sentence, sentence.right_words())
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+def wait_text(p, window, text, timeout=d.DEFAULT_TIMEOUT):
+    """Waits for a label or box that reads `text`; runs of blanks count as one."""
+    return d.wait_for(lambda: words(text) in [words(t) for t in p.texts(window)],
+                      "%r on the screen %r" % (text, d.name(window)), timeout)
+
+
+def play_chest(j, board, lesson, how):
+    """Opens the first chest of the map and answers it: "right", "wrong then reset" or "skip".
+    An answered chest leaves the map; a skipped one stays on it."""
+    p = j.program
+    before = remaining(p, board)
+    exercise = open_chest(p, board)
+    sentence = current_sentence(p, exercise, lesson)
+    if how == "skip":
+        p.press(exercise, "Skip")
+        p.no_window("Unlock the Chest!")
+        expect(remaining(p, board) == before, "a skipped chest left the map")
+        return sentence
+    if how == "wrong then reset":
+        if sentence.kind in ("+", "#"):
+            p.click(answer_button(p, exercise, sentence.wrong_choice()))
+        else:
+            click_words(p, exercise, sentence, [sentence.wrong_word()])
+        d.wait_for(lambda: not word_labels(p, exercise), "the sentence to be taken away after a wrong answer")
+        p.press(exercise, "Reset")
+        expect(current_sentence(p, exercise, lesson) is sentence, "Reset did not show the same sentence again")
+    answer_right(p, exercise, sentence)
+    ending = "The chest was empty..." if how == "wrong then reset" else "Treasure recovered!"
+    wait_text(p, exercise, ending)
+    p.press(exercise, "Continue" if how == "wrong then reset" else "Great!")
+    p.no_window("Unlock the Chest!")
+    if before > 1:
+        d.wait_for(lambda: remaining(p, board) == before - 1, "the chest to leave the map")
+    return sentence
+
+
+def play_quest(j, board, lesson, plan):
+    """Plays until no chest is left; `plan` names how the first openings are answered."""
+    p = j.program
+    total = remaining(p, board)
+    expect(total == min(20, len(lesson)), "the map holds %r chests, not %d" % (total, min(20, len(lesson))))
+    opening = 0
+    while True:
+        left = remaining(p, board)
+        how = plan.get(opening, "right")
+        with j.step("chest opening %d, %d chests left (%s)" % (opening + 1, left, how)):
+            play_chest(j, board, lesson, how)
+        opening += 1
+        if left == 1 and how != "skip":
+            break
+        expect(opening < total + len(plan), "the quest does not end")
+    with j.step("the results"):
+        results = p.window(contains="Complete!", timeout=15)
+    return results
+
+
+# -- journeys -------------------------------------------------------------------------------------
+
+@journey
+def student(j):
+    """Signs in to a class, plays a whole quest with a wrong answer + Reset and a Skip, reads the
+    results, finds the new line in the record, and signs off."""
+    add_class_fixture(j, "Room 7", "tiger7", "Ann", "Lee")
+    p = j.program
+    title = j.start()
+    p = j.program
+    with j.step("sign-in: the class"):
+        p.press(title, "Student Sign-In")
+        chooser = p.window("Classes Available")
+        p.choose(chooser, "Classes", "Room 7")
+        p.press(chooser, "OK")
+    with j.step("sign-in: the password"):
+        box, caption, text = p.message()
+        p.click(p.control(box, role=TEXT))
+        d.type_text("TIGER7")  # letter case does not matter
+        p.press(box, "OK")
+        p.answer("Welcome Ann! Click <OK> to continue.")
+        title = j.main_menu()
+        p.control(title, "Student Sign Off")
+        expect(any("Ann Lee" in t for t in p.texts(title)), "the main menu does not name Ann Lee: %r" % p.texts(title))
+    with j.step("begin the quest"):
+        board = begin_quest(j, title, NOUNS_QUEST, FIND_NOUNS)
+    results = play_quest(j, board, j.lesson("Nouns", FIND_NOUNS), {0: "wrong then reset", 1: "skip"})
+    with j.step("the results"):
+        texts = p.texts(results)
+        expect("Total Treasure Recovered:   $ 190000" in texts, "the treasure: %r" % texts)
+        expect("You lost  1 chests of treasure..." in texts, "the lost chests: %r" % texts)
+    with j.step("the record's new line"):
+        lines = j.record("Room 7")
+        expect(lines[1:3] == ["Ann", "Lee"] and lines[0] != "*****", "the record's head: %r" % lines[:3])
+        expect(lines[3:6] == ["*Nouns", FIND_NOUNS, "95%"], "the record's result: %r" % lines[3:])
+    with j.step("Continue to the main menu"):
+        p.press(results, "Continue")
+        title = j.main_menu()
+        p.no_window("Unlock the Chest!")
+    with j.step("sign-off"):
+        p.press(title, "Student Sign Off")
+        p.answer("Goodbye Ann Lee!")
+        p.control(title, "Student Sign-In")
+    with j.step("Quit"):
+        j.quit_from(title)
+
+
+def review_lesson(j, title, topic, lesson_name, lesson_text_first):
+    p = j.program
+    with j.step("the review chooser: %s, %s" % (topic, lesson_name)):
+        p.press(title, "Grammar Review")
+        chooser = p.window("Grammar Review Options")
+        p.choose(chooser, "Choose a Topic:", topic)
+        p.press(chooser, "OK")
+        p.choose(chooser, "Choose a Lesson:", lesson_name)
+        p.press(chooser, "Begin!")
+        p.answer("Would you like to review %s before doing the exercises?" % topic,
+                 "Yes" if lesson_text_first else "No", title="Review?")
+        if lesson_text_first:
+            viewer = p.window("Directions")
+            p.press(viewer, "Continue")
+        review = p.window("Grammar Review", contains="Next->")
+    lesson = j.lesson(topic, lesson_name)
+    for n in range(len(lesson)):
+        with j.step("%s: sentence %d of %d" % (lesson_name, n + 1, len(lesson))):
+            wait_text(p, review, "Sentence %d of %d" % (n + 1, len(lesson)))
+            sentence = current_sentence(p, review, lesson)
+            if n == 1:  # one wrong answer on the way
+                if sentence.kind in ("+", "#"):
+                    p.click(answer_button(p, review, sentence.wrong_choice()))
+                else:
+                    click_words(p, review, sentence, [sentence.wrong_word()])
+                wait_text(p, review, "Wrong.")
+            answer_right(p, review, sentence)
+            wait_text(p, review, "Correct!")
+            p.press(review, "Next->")
+    with j.step("%s: the end-of-topic question" % lesson_name):
+        p.answer("You have completed this review topic. Would you like to return to the main screen now?", "Yes",
+                 title="Review complete.")
+        title = j.main_menu()
+        p.no_window("Grammar Review")
+    return title
+
+
+@journey
+def reviews(j):
+    """The review of a choice lesson (with its lesson text first) and of a word-finding lesson,
+    each to the end-of-topic question."""
+    title = j.start()
+    title = review_lesson(j, title, "Kinds of Sentences", SENTENCE_OR_FRAGMENT, lesson_text_first=True)
+    title = review_lesson(j, title, "Nouns", FIND_NOUNS, lesson_text_first=False)
+    with j.step("Quit"):
+        j.quit_from(title)
+
+
+def settings_lines(j):
+    with open(os.path.join(j.data, "stvdata.dat"), "rb") as f:
+        return f.read().decode("latin-1").split("\r\n")
+
+
+def fill(p, window, box_name, text):
+    box = p.control(window, box_name, role=TEXT)
+    p.click(box)
+    d.key("ctrl+a")
+    d.type_text(text)
+
+
+@journey
+def teacher(j):
+    """The password note, a wrong and a right password, a password change, a class with three
+    students, the sound default, Done; then in again with the new password, and a class report in
+    the editor."""
+    title = j.start()
+    p = j.program
+    with j.step("a wrong password: the note, then the prompt closes"):
+        prompt = j.teacher_menu(title, "owl", note_expected=True)
+        p.no_window("Enter Password")
+        expect("Options" not in p.window_names(), "a wrong password opened the teacher menu")
+        title = j.main_menu()
+    with j.step("the right password: the note, then the teacher menu"):
+        menu = j.open_teacher_menu(title)
+        p.no_window("Syntavo")
+    with j.step("Change Password"):
+        p.press(menu, "Change Password")
+        change = p.window("Change Password")
+        fill(p, change, "Old Password:", TEACHER_PASSWORD.upper())
+        fill(p, change, "New Password:", "Owl-4-Rm5")
+        fill(p, change, "Confirm New Password:", "Owl-4-Rm5")
+        p.press(change, "OK")
+        p.answer("Password Change Successful!")
+        p.no_window("Change Password")
+        expect(settings_lines(j)[0].startswith("argon2id") or TEACHER_PASSWORD not in settings_lines(j)[0],
+               "the password is stored readably: %r" % settings_lines(j)[0])
+    with j.step("Student Management: Create A Class"):
+        p.press(menu, "Student Management")
+        management = p.window("Student Management Options")
+        p.press(management, "Create A Class")
+        box, _, _ = p.message()
+        p.click(p.control(box, role=TEXT))
+        d.type_text("Room 5")
+        p.press(box, "OK")
+        roster = p.window("Create/ Edit Class")
+    students = [("Ann", "Lee", "Tiger7"), ("Zoe", "Nunez", "zebra"), ("Bo", "Kim", "owl")]
+    for first, last, password in students:
+        with j.step("Add Student %s %s" % (first, last)):
+            p.press(roster, "Add Student")
+            fill(p, roster, "First Name", first)
+            fill(p, roster, "Last Name", last)
+            fill(p, roster, "Password", password)
+            p.press(roster, "Save")
+            listed = p.control(roster, "Students", role=LIST)
+            d.wait_for(lambda: any(first in d.name(r) for r in d.children(listed)), "%s in the class list" % first)
+    with j.step("the class folder holds three records"):
+        folder = os.path.join(j.data, "students", "Room 5")
+        names = sorted(open(os.path.join(folder, f), "rb").read().decode("utf-8").split("\r\n")[1]
+                       for f in os.listdir(folder))
+        expect(names == ["Ann", "Bo", "Zoe"], "the records hold %r" % names)
+    with j.step("Finished, back to the teacher menu"):
+        p.press(roster, "Finished")
+        menu = p.window("Options", contains="Print Worksheets")
+    with j.step("Sound Options: off by default"):
+        p.press(menu, "Sound Options")
+        sound = p.window("Sound Options")
+        p.click(p.control(sound, "Sound is  OFF  by default. (Best for running over networks)", role="radio button"))
+        p.press(sound, "Save")
+        p.no_window("Sound Options")
+        expect(settings_lines(j)[1] == "Sound Off", "the sound setting: %r" % settings_lines(j)[1])
+    with j.step("Done, back to the main menu"):
+        p.press(menu, "Done")
+        title = j.main_menu()
+    with j.step("the new password, and no note"):
+        menu = j.open_teacher_menu(title, "owl-4-rm5", note_expected=False)
+    with j.step("Class Report of the new class"):
+        p.press(menu, "Student Management")
+        management = p.window("Student Management Options")
+        p.press(management, "Class Report")
+        chooser = p.window("Classes Available")
+        p.choose(chooser, "Classes", "Room 5")
+        p.press(chooser, "OK")
+    with j.step("the report in the editor"):
+        editor = p.window("Grammar Worksheet", timeout=15)
+        report = d.text_of(p.control(editor, "Worksheet", role=TEXT))
+        expect(report.startswith("Class Summary Report for Room 5"), "the report begins: %r" % report[:80])
+        for student in ("Ann Lee", "Zoe Nunez", "Bo Kim"):
+            expect(student in report, "%s is not in the report" % student)
+    with j.step("Back to Main Screen"):
+        menu_item(j, editor, "File", "Back to Main Screen")
+        title = j.main_menu()
+        p.no_window("Grammar Worksheet")
+    with j.step("Quit"):
+        j.quit_from(title)
+
+
+def menu_item(j, window, menu, item):
+    p = j.program
+    p.press(window, menu, role=d.MENU)
+    entry = p.control(p.application(), item, role=d.MENU_ITEM)
+    p.click(entry)
+
+
+def file_dialog(j, path):
+    """Types the whole path into the file dialog's name box, which has the keyboard when it opens."""
+    p = j.program
+    dialog = p.window(contains="File name:", timeout=15) if False else d.wait_for(
+        lambda: next((w for w in p.windows() if d.role(w) in ("dialog", "file chooser") and
+                      p.find_in(w, name="Cancel", role=BUTTON) is not None), None), "a file dialog")
+    d.key("ctrl+a")
+    d.type_text(path)
+    d.key("Return")
+    return dialog
+
+
+def print_dialog(j, pdf):
+    """The printer dialog: the PDF printer, the file name, Print."""
+    p = j.program
+    dialog = d.wait_for(lambda: next((w for w in p.windows() if p.find_in(w, name="Print", role=BUTTON)), None),
+                        "the printer dialog", 15)
+    output = p.control(dialog, "Output file:", role=TEXT)
+    p.click(output)
+    d.key("ctrl+a")
+    d.type_text(pdf)
+    p.press(dialog, "Print")
+    return dialog
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], check=True, stdout=subprocess.PIPE,
+                          text=True).stdout
+
+
+@journey
+def worksheet(j):
+    """Creates a worksheet, shows its answers and goes back, adds a picture through Clipart, saves
+    it through the save dialog, prints it to a PDF file through the printer dialog, opens the saved
+    file again and goes back to the main menu."""
+    title = j.start(cwd=j.data)  # the picture chooser starts in the folder the program was started from
+    p = j.program
+    with j.step("the teacher menu"):
+        menu = j.open_teacher_menu(title)
+    with j.step("Print Worksheets: Nouns, " + FIND_NOUNS):
+        p.press(menu, "Print Worksheets")
+        chooser = p.window("Worksheet Creator")
+        p.choose(chooser, "Choose a Topic:", "Nouns")
+        p.choose(chooser, "Choose a Lesson:", FIND_NOUNS)
+        p.press(chooser, "Create this worksheet!")
+        p.answer('Would you like to create a worksheet for "Nouns:  %s"?' % FIND_NOUNS, "Yes", title="Create Worksheet?")
+    with j.step("editor"):
+        editor = p.window("Grammar Worksheet", timeout=15)
+        sheet_box = p.control(editor, "Worksheet", role=TEXT)
+        sheet = d.text_of(sheet_box)
+        # The lesson's first sentence, every word marker printed as a blank.
+        first = " ".join(lessons.read_lines(os.path.join(j.data, "Nouns", FIND_NOUNS + ".que"))[0].replace("@", "*").split("*"))
+        for line in ("Directions: Underline every noun in each sentence.", "1)   " + first):
+            expect(line in sheet, "%r is not in the worksheet" % line)
+    with j.step("Answers, and back"):
+        p.press(editor, "Answers")
+        key_box = d.wait_for(lambda: next((b for b in p.find_all(editor, role=TEXT)
+                                           if d.text_of(b).startswith(FIND_NOUNS + "\n*Answer Key*")), None),
+                             "the answer key")
+        p.control(editor, "Worksheet", role=BUTTON)
+        p.press(editor, "Worksheet", role=BUTTON)
+        p.control(editor, "Answers", role=BUTTON)
+        expect(d.showing(sheet_box), "the worksheet is not shown again")
+    with j.step("Clipart: a picture from the graphics folder"):
+        p.click(sheet_box)
+        d.key("ctrl+End")
+        p.press(editor, "Clipart")
+        chooser = p.window("Add A Picture")
+        p.choose(chooser, "File Location:", "graphics", double=True)
+        d.wait_for(lambda: any(d.name(r) == "chest.gif" for r in
+                               d.children(p.control(chooser, "Pictures Available:", role=LIST))), "chest.gif listed")
+        p.choose(chooser, "Pictures Available:", "chest.gif")
+        p.press(chooser, "Add This Picture")
+        p.no_window("Add A Picture")
+        d.wait_for(lambda: "\ufffc" in d.text_of(sheet_box), "the picture in the worksheet")
+    saved = os.path.join(j.outside, "nouns.rtf")
+    with j.step("Save File through the save dialog"):
+        menu_item(j, editor, "File", "Save File")
+        file_dialog(j, saved)
+        key_file = os.path.join(j.outside, "nouns(Answer Key).rtf")
+        d.wait_for(lambda: os.path.exists(saved) and os.path.exists(key_file), "the worksheet and its key on disk")
+        expect(b"\\pict" in open(saved, "rb").read(), "the saved worksheet holds no picture")
+        expect(b"Answer Key" in open(key_file, "rb").read(), "the key file holds no answer key")
+    sheet_pdf = os.path.join(j.outside, "sheet.pdf")
+    key_pdf = os.path.join(j.outside, "key.pdf")
+    with j.step("Print to a PDF file, with the key"):
+        menu_item(j, editor, "File", "Print")
+        print_dialog(j, sheet_pdf)
+        p.answer("Also Print Answer Key?", "Yes")
+        print_dialog(j, key_pdf)
+        p.answer("This activity has been sent to your printer.")
+        printed = pdf_text(sheet_pdf)
+        expect(" ".join(first.split()) in " ".join(printed.split()),
+               "the printed worksheet reads: %r" % printed[:300])
+        printed_key = " ".join(pdf_text(key_pdf).split())
+        expect("Answer Key" in printed_key, "the printed key reads: %r" % printed_key[:300])
+    with j.step("Open File of the saved worksheet"):
+        p.click(sheet_box)
+        d.key("ctrl+a")
+        d.type_text("scribbled over")
+        menu_item(j, editor, "File", "Open File")
+        file_dialog(j, saved)
+        p.window("Loaded Worksheet")
+        d.wait_for(lambda: "1)   " + first in d.text_of(sheet_box), "the saved worksheet reopened")
+        expect("\ufffc" in d.text_of(sheet_box), "the reopened worksheet lost its picture")
+    with j.step("Back to Main Screen"):
+        menu_item(j, p.window("Loaded Worksheet"), "File", "Back to Main Screen")
+        title = j.main_menu()
+    with j.step("Quit"):
+        j.quit_from(title)
+
+
+# -- the keyboard alone ---------------------------------------------------------------------------
+
+def focused(p):
+    for window in p.windows():
+        for node, _ in d.walk(window, into_items=True):
+            if d.has_state(node, d.pyatspi.STATE_FOCUSED) and d.role(node) != d.LIST_ITEM:
+                return window, node
+    return None, None
+
+
+def tab_to(j, name=None, prefix=None, limit=40):
+    """Presses Tab until the control of that name has the keyboard focus. The focus must stay in
+    the active window: a box or dialog that is open holds the keyboard."""
+    p = j.program
+    active = d.wait_for(p.active_window, "an active window")
+    for _ in range(limit):
+        window, node = focused(p)
+        if node is not None:
+            expect(d.name(window) == d.name(active),
+                   "Tab moved the focus to %r in the window %r behind the active window %r"
+                   % (d.name(node), d.name(window), d.name(active)))
+            node_name = d.name(node)
+            if (name is not None and node_name == name) or (prefix is not None and node_name.startswith(prefix)):
+                return node
+        d.key("Tab")
+    raise JourneyFailure("Tab never reached %r in %r" % (name or prefix, d.name(active)))
+
+
+def choose_with_keys(j, list_name, item):
+    """Tabs into the list, then moves its current row with Down to the item."""
+    p = j.program
+    box = tab_to(j, list_name)
+    d.key("Home")
+    rows = [d.name(r) for r in d.children(box) if d.role(r) == d.LIST_ITEM]
+    expect(item in rows, "no row %r in %r" % (item, list_name))
+    for _ in range(rows.index(item)):
+        d.key("Down")
+
+
+@journey
+def keyboard(j):
+    """A quest and a review played with key events alone."""
+    title = j.start()
+    p = j.program
+    with j.step("Begin A Quest with the keyboard"):
+        tab_to(j, "Begin A Quest")
+        d.key("Return")
+        p.window("Quest Options")
+        tab_to(j, NOUNS_QUEST)
+        d.key("space")
+        choose_with_keys(j, "Choose a Lesson:", PLURAL_NOUNS)
+        d.key("Return")
+    with j.step("the Review? box holds the keyboard"):
+        p.message(title="Review?")
+        tab_to(j, "No")
+        d.key("space")
+    with j.step("the preview's Begin!"):
+        p.window(contains="Begin!", timeout=20)
+        tab_to(j, "Begin!")
+        d.key("Return")
+        board = p.window(contains="Chest 1")
+    lesson = j.lesson("Nouns", PLURAL_NOUNS)
+    total = remaining(p, board)
+    for n in range(total):
+        with j.step("chest %d of %d with the keyboard" % (n + 1, total)):
+            tab_to(j, prefix="Chest ")
+            d.key("Return")
+            exercise = p.window("Unlock the Chest!")
+            sentence = current_sentence(p, exercise, lesson)
+            button = answer_button(p, exercise, sentence.right_choice)
+            tab_to(j, d.name(button))
+            d.key("space")
+            wait_text(p, exercise, "Treasure recovered!")
+            tab_to(j, "Great!")
+            d.key("Return")
+            p.no_window("Unlock the Chest!")
+            if n + 1 < total:
+                d.wait_for(lambda: remaining(p, board) == total - n - 1, "the chest to leave the map")
+    with j.step("the results with the keyboard"):
+        results = p.window(contains="Complete!", timeout=15)
+        expect("You lost  0 chests of treasure..." in p.texts(results) or
+               any(t.startswith("You lost") for t in p.texts(results)), "the results: %r" % p.texts(results))
+        tab_to(j, "Continue")
+        d.key("Return")
+        j.main_menu()
+    with j.step("Grammar Review with the keyboard"):
+        tab_to(j, "Grammar Review")
+        d.key("Return")
+        p.window("Grammar Review Options")
+        choose_with_keys(j, "Choose a Topic:", "Kinds of Sentences")
+        d.key("Return")
+        choose_with_keys(j, "Choose a Lesson:", SENTENCE_OR_FRAGMENT)
+        d.key("Return")
+        p.message(title="Review?")
+        tab_to(j, "No")
+        d.key("space")
+        review = p.window("Grammar Review", contains="Next->")
+    lesson = j.lesson("Kinds of Sentences", SENTENCE_OR_FRAGMENT)
+    for n in range(len(lesson)):
+        with j.step("review sentence %d of %d with the keyboard" % (n + 1, len(lesson))):
+            wait_text(p, review, "Sentence %d of %d" % (n + 1, len(lesson)))
+            sentence = current_sentence(p, review, lesson)
+            tab_to(j, d.name(answer_button(p, review, sentence.right_choice)))
+            d.key("space")
+            wait_text(p, review, "Correct!")
+            tab_to(j, "Next->")
+            d.key("Return")
+    with j.step("the end-of-topic question with the keyboard"):
+        p.message(title="Review complete.")
+        tab_to(j, "Yes")
+        d.key("space")
+        title = j.main_menu()
+    with j.step("Quit with the keyboard"):
+        tab_to(j, "Quit", limit=60)
+        d.key("Return")
+        status = p.wait_exit()
+        expect(status == 0, "the program ended with status %d after Quit" % status)
+
+
+# -- the close box --------------------------------------------------------------------------------
+
+def close_and_expect(j, window, outcome, then=None):
+    """Closes the window by its close box (through the window manager) and checks the outcome:
+    "refused" (the window stays), "ends" (the program ends with status 0) or "gone" (the window
+    closes and the window `then` is shown)."""
+    p = j.program
+    title = d.name(window)
+    p.close_box(window)
+    if outcome == "ends":
+        status = p.wait_exit()
+        expect(status == 0, "closing %r ended the program with status %d, not 0" % (title, status))
+        return None
+    p.check_running()
+    if outcome == "refused":
+        time.sleep(0.5)
+        expect(title in p.window_names(), "the close box closed %r; shown now: %r" % (title, p.window_names()))
+        return window
+    p.no_window(title)
+    return p.window(then) if isinstance(then, str) or then is None else p.window(contains=then[0])
+
+
+@journey
+def close_boxes(j):
+    """The close box of every kind of window, at the moments where a close must be refused, must
+    leave the screen beneath, or ends the program."""
+    p = None
+    with j.step("the glossary over the main menu"):
+        title = j.start()
+        p = j.program
+        p.press(title, "Grammar Glossary")
+        close_and_expect(j, p.window("Grammar Glossary"), "gone", then=[MAIN_MENU])
+    with j.step("the teacher's password prompt"):
+        p.press(title, "Teacher Toolbox")
+        p.answer(TEACHER_PASSWORD)
+        close_and_expect(j, p.window("Enter Password"), "gone", then=[MAIN_MENU])
+    with j.step("the About box"):
+        p.press(title, "About")
+        close_and_expect(j, p.window("About Syntavo"), "gone", then=[MAIN_MENU])
+    with j.step("the input box of the student password: as Cancel"):
+        add_class_fixture(j, "Room 7", "tiger7", "Ann", "Lee")
+        p.press(title, "Student Sign-In")
+        chooser = p.window("Classes Available")
+        p.choose(chooser, "Classes", "Room 7")
+        p.press(chooser, "OK")
+        box, _, _ = p.message()
+        p.close_box(box)
+        p.answer("Invalid password. Ask your teacher for the correct password if you need help.")
+        title = j.main_menu()
+        p.control(title, "Student Sign-In")
+    with j.step("the main menu: the program ends"):
+        close_and_expect(j, title, "ends")
+
+    with j.step("the Review? question of a quest: as No"):
+        title = j.start()
+        p = j.program
+        p.press(title, "Begin A Quest")
+        chooser = p.window("Quest Options")
+        p.press(chooser, NOUNS_QUEST)
+        p.choose(chooser, "Choose a Lesson:", FIND_NOUNS)
+        p.press(chooser, "Begin!")
+        box, _, _ = p.message(title="Review?")
+        p.close_box(box)
+        expect("Directions" not in p.window_names(), "closing the question opened the lesson text")
+        preview = p.window(contains="Begin!", timeout=20)
+        p.press(preview, "Begin!", timeout=20)
+        board = p.window(contains="Chest 1")
+    with j.step("an open exercise refuses its close box"):
+        exercise = open_chest(p, board)
+        close_and_expect(j, exercise, "refused")
+    with j.step("the map refuses its close box while an exercise is open"):
+        close_and_expect(j, board, "refused")
+        expect("Unlock the Chest!" in p.window_names(), "the exercise went with the map")
+    with j.step("Skip still works after the refused closes"):
+        p.press(p.window("Unlock the Chest!"), "Skip")
+        p.no_window("Unlock the Chest!")
+        d.wait_for(lambda: remaining(p, board) == 19, "the skipped chest to leave the map")
+    for n in range(19):
+        with j.step("skip chest %d" % (n + 2)):
+            exercise = open_chest(p, board)
+            p.press(exercise, "Skip")
+            p.no_window("Unlock the Chest!")
+            if n < 18:
+                d.wait_for(lambda: remaining(p, board) == 18 - n, "the chest to leave the map")
+    with j.step("the map refuses its close box while the results are open"):
+        results = p.window(contains="Complete!", timeout=15)
+        close_and_expect(j, board, "refused")
+    with j.step("the results' close box leaves a way on"):
+        p.close_box(results)
+        time.sleep(0.5)
+        p.check_running()
+        names = p.window_names()
+        still = results if d.name(results) in names and p.find_in(results, name="Continue") else None
+        if still is not None:
+            p.press(still, "Continue")
+        title = j.main_menu()
+        p.no_window(d.name(board))
+    with j.step("Quit after the quest"):
+        j.quit_from(title)
+
+    with j.step("the review: the program ends"):
+        title = j.start()
+        p = j.program
+        p.press(title, "Grammar Review")
+        chooser = p.window("Grammar Review Options")
+        p.choose(chooser, "Choose a Topic:", "Nouns")
+        p.press(chooser, "OK")
+        p.choose(chooser, "Choose a Lesson:", FIND_NOUNS)
+        p.press(chooser, "Begin!")
+        p.answer(None, "No", title="Review?")
+        close_and_expect(j, p.window("Grammar Review", contains="Next->"), "ends")
+
+    with j.step("the sound options over the teacher menu"):
+        title = j.start()
+        p = j.program
+        menu = j.open_teacher_menu(title)
+        p.press(menu, "Sound Options")
+        close_and_expect(j, p.window("Sound Options"), "gone", then="Options")
+        expect(settings_lines(j)[1] == "Sound On", "closing the sound options changed the setting")
+    with j.step("the change-password dialog over the teacher menu"):
+        p.press(menu, "Change Password")
+        close_and_expect(j, p.window("Change Password"), "gone", then="Options")
+    with j.step("the worksheet chooser: the program ends"):
+        p.press(menu, "Print Worksheets")
+        close_and_expect(j, p.window("Worksheet Creator"), "ends")
+
+    with j.step("editor"):
+        title = j.start(cwd=j.data)
+        p = j.program
+        menu = j.open_teacher_menu(title)
+        p.press(menu, "Print Worksheets")
+        chooser = p.window("Worksheet Creator")
+        p.choose(chooser, "Choose a Topic:", "Nouns")
+        p.choose(chooser, "Choose a Lesson:", FIND_NOUNS)
+        p.press(chooser, "Create this worksheet!")
+        p.answer(None, "Yes", title="Create Worksheet?")
+        editor = p.window("Grammar Worksheet", timeout=15)
+    with j.step("the save dialog: nothing is written"):
+        menu_item(j, editor, "File", "Save File")
+        dialog = file_dialog_window(j)
+        close_and_expect(j, dialog, "gone", then="Grammar Worksheet")
+        expect(os.listdir(j.outside) == [], "closing the save dialog wrote %r" % os.listdir(j.outside))
+    with j.step("the printer dialog: nothing is printed"):
+        menu_item(j, editor, "File", "Print")
+        dialog = d.wait_for(lambda: next((w for w in p.windows() if p.find_in(w, name="Print", role=BUTTON)), None),
+                            "the printer dialog", 15)
+        close_and_expect(j, dialog, "gone", then="Grammar Worksheet")
+        time.sleep(0.5)
+        expect(not any(d.role(w) == "alert" for w in p.windows()), "a message after the closed printer dialog: %r"
+               % p.window_names())
+    with j.step("the picture chooser"):
+        p.press(editor, "Clipart")
+        close_and_expect(j, p.window("Add A Picture"), "gone", then="Grammar Worksheet")
+    with j.step("the editor: the program ends"):
+        close_and_expect(j, editor, "ends")
+
+
+def file_dialog_window(j):
+    p = j.program
+    return d.wait_for(lambda: next((w for w in p.windows() if d.role(w) in ("dialog", "file chooser") and
+                                    p.find_in(w, name="Cancel", role=BUTTON) is not None), None), "a file dialog")
+
+
+@journey
+def exit_statuses(j):
+    """Without a program folder the program says so and ends with status 1."""
+    missing = os.path.join(j.folder, "no such folder")
+    with j.step("a program folder that does not exist"):
+        j.program = d.Program(j.options.program, missing, j.options.out, j.title)
+        box, _, text = j.program.message(timeout=20)
+        j.program.press(box, "OK")
+        status = j.program.wait_exit()
+        expect(status == 1, "the program ended with status %d without a program folder, not 1" % status)
+
+
+# -- running ---------------------------------------------------------------------------------------
+
+def start_window_manager():
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    d.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in d.run("xprop", "-root", check=False).stdout,
+               "the window manager", 20)
+    return wm
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--content", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("journeys", nargs="*")
+    options = parser.parse_args()
+    options.content = os.path.realpath(options.content)
+    chosen = [f for f in JOURNEYS if not options.journeys or f.__name__ in options.journeys]
+    unknown = set(options.journeys) - {f.__name__ for f in JOURNEYS}
+    if unknown:
+        print("no journey named %s; the journeys: %s" % (", ".join(sorted(unknown)),
+                                                        " ".join(f.__name__ for f in JOURNEYS)))
+        return 2
+    wm = start_window_manager()
+    failed = []
+    began = time.monotonic()
+    try:
+        for function in chosen:
+            j = Journey(options, function.__name__)
+            started = time.monotonic()
+            try:
+                function(j)
+                print("PASS %-14s %5.1f s" % (function.__name__, time.monotonic() - started), flush=True)
+            except Exception as error:
+                evidence = j.program.save_evidence(re.sub(r"[^A-Za-z0-9]+", "-", j.step_name).strip("-")) \
+                    if j.program is not None else None
+                print("FAIL %-14s %5.1f s at the step \"%s\": %s" % (function.__name__, time.monotonic() - started,
+                                                                    j.step_name, error), flush=True)
+                if not isinstance(error, JourneyFailure):
+                    traceback.print_exc()
+                if evidence:
+                    print("     screenshot %s.png, accessible tree %s.tree.txt, program output %s/%s.log"
+                          % (evidence, evidence, options.out, function.__name__), flush=True)
+                failed.append(function.__name__)
+            finally:
+                j.close()
+    finally:
+        wm.kill()
+    print("desktop journeys: %d of %d passed in %.0f s" % (len(chosen) - len(failed), len(chosen),
+                                                          time.monotonic() - began))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
