@@ -1,5 +1,6 @@
 // Signing in to a class of 40 students whose records all carry hashed keys at the real cost: the
 // student waits while every key of the class may be checked. Measured on one thread and on two.
+#include "shell/password_hash.h"
 #include "teacher/record_key.h"
 #include "teacher/sign_in.h"
 
@@ -51,12 +52,21 @@ void BM_SignInLastStudentOfForty(benchmark::State& state)
         benchmark::DoNotOptimize(completeSignIn(room.students, *match, room.lastListedPassword, QStringLiteral("1/1/2027")));
     }
 }
-BENCHMARK(BM_SignInLastStudentOfForty)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU time is the whole process's: the keys are hashed on threads other than the measuring one.
+BENCHMARK(BM_SignInLastStudentOfForty)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
-// One key checked against a password that is not its own: the cost every key of the class adds.
+// One key checked against a password that is not its own: the cost every key of the class adds,
+// hashed as a sign-in's thread hashes its keys, in memory kept from the key before.
 void BM_OneKeyCheck(benchmark::State& state)
 {
     const QString key = MakeRecordKey(QStringLiteral("pupil"));
+    const passwordhash::ReusedHashMemory reused;
     for (auto _ : state) {
         if (KeyMatches(key, QStringLiteral("another"))) {
             state.SkipWithError("a wrong password matched");

@@ -3,7 +3,7 @@
 # machine lacks. Quiet when nothing is missing. Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libsodium-dev libgl-dev)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libsodium-dev libargon2-dev libgl-dev)
 runtime=(fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-qpa-plugins libwmf-bin)
 tests=(ccache qt6-base-private-dev desktop-file-utils appstream googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils xvfb openbox at-spi2-core python3-pyatspi xdotool imagemagick)
 bench=(hyperfine unrtf pandoc time jq)

@@ -2,11 +2,14 @@
 
 #include <QList>
 
+#include <argon2.h>
 #include <sodium.h>
 
 #include <atomic>
+#include <cstdint>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <optional>
 
 namespace passwordhash {
@@ -30,6 +33,18 @@ void ensureSodium()
 }
 
 QByteArray folded(const QString& password) { return password.toLower().toUtf8(); }
+
+// The reused memory of this thread, if one is in force. The library's allocation hooks take no
+// context of their own, so they find it here.
+thread_local ReusedHashMemory* reusedMemory = nullptr;
+
+int takeReusedMemory(std::uint8_t** memory, std::size_t bytes)
+{
+    *memory = reusedMemory->take(bytes);
+    return *memory ? ARGON2_OK : ARGON2_MEMORY_ALLOCATION_ERROR;
+}
+
+void keepReusedMemory(std::uint8_t*, std::size_t) {}  // the library has wiped it; it stays for the next hash
 
 // The cost an encoded hash ("$argon2id$v=19$m=19456,t=2,p=1$salt$hash") states; nullopt when the
 // parameters cannot be read. Checked before verifying, since libsodium spends whatever the string asks.
@@ -114,13 +129,31 @@ QByteArray hashFolded(const QString& password, const QByteArray& salt, const Cos
     static_assert(SaltBytes == crypto_pwhash_argon2id_SALTBYTES);
     if (salt.size() != static_cast<qsizetype>(SaltBytes) || !isAcceptableCost(cost))
         return {};
-    ensureSodium();
-    const QByteArray secret = folded(password);
+    QByteArray secret = folded(password);
     QByteArray hash(static_cast<qsizetype>(HashBytes), Qt::Uninitialized);
-    if (crypto_pwhash(reinterpret_cast<unsigned char*>(hash.data()), HashBytes, secret.constData(),
-                      static_cast<unsigned long long>(secret.size()),
-                      reinterpret_cast<const unsigned char*>(salt.constData()), cost.passes, cost.memoryBytes,
-                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+    QByteArray saltCopy = salt;
+    // Argon2id version 1.3 on one lane, no secret key or associated data: what libsodium's
+    // crypto_pwhash computes at the same cost, byte for byte.
+    argon2_context context{};
+    context.out = reinterpret_cast<std::uint8_t*>(hash.data());
+    context.outlen = static_cast<std::uint32_t>(HashBytes);
+    context.pwd = reinterpret_cast<std::uint8_t*>(secret.data());
+    context.pwdlen = static_cast<std::uint32_t>(secret.size());
+    context.salt = reinterpret_cast<std::uint8_t*>(saltCopy.data());
+    context.saltlen = static_cast<std::uint32_t>(SaltBytes);
+    context.t_cost = static_cast<std::uint32_t>(cost.passes);
+    context.m_cost = static_cast<std::uint32_t>(cost.memoryBytes / 1024u);
+    context.lanes = 1;
+    context.threads = 1;
+    context.version = ARGON2_VERSION_13;
+    context.flags = ARGON2_DEFAULT_FLAGS;
+    if (reusedMemory) {
+        context.allocate_cbk = takeReusedMemory;
+        context.free_cbk = keepReusedMemory;
+    }
+    const int result = argon2_ctx(&context, Argon2_id);
+    sodium_memzero(secret.data(), static_cast<std::size_t>(secret.size()));
+    if (result != ARGON2_OK)
         return {};
     return hash;
 }
@@ -131,6 +164,23 @@ bool verifyFolded(const QString& password, const QByteArray& salt, const Cost& c
         return false;
     const QByteArray computed = hashFolded(password, salt, cost);
     return computed.size() == hash.size() && sodium_memcmp(computed.constData(), hash.constData(), HashBytes) == 0;
+}
+
+ReusedHashMemory::ReusedHashMemory() : outer_(reusedMemory) { reusedMemory = this; }
+
+ReusedHashMemory::~ReusedHashMemory() { reusedMemory = outer_; }
+
+unsigned char* ReusedHashMemory::take(std::size_t bytes)
+{
+    if (bytes > size_) {
+        memory_.reset();
+        size_ = 0;
+        memory_.reset(new (std::nothrow) unsigned char[bytes]);
+        if (!memory_)
+            return nullptr;
+        size_ = bytes;
+    }
+    return memory_.get();
 }
 
 }  // namespace passwordhash

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <memory>
 
 namespace passwordhash {
 
@@ -34,9 +35,32 @@ Cost costForNewHashes();
 bool isAcceptableCost(const Cost& cost);
 QByteArray randomSalt();
 // Argon2id of the password folded to lower case; empty when the salt or cost is unusable or hashing
-// failed (no memory). Safe to call from several threads at once.
+// failed (no memory). Safe to call from several threads at once. Computed by the reference Argon2
+// library, which hashes in memory that the caller hands over (see `ReusedHashMemory`); the result
+// is the same function libsodium computes, so keys made by either are checked alike.
 QByteArray hashFolded(const QString& password, const QByteArray& salt, const Cost& cost);
 // The password hashes to `hash` with this salt and cost (compared in constant time).
 bool verifyFolded(const QString& password, const QByteArray& salt, const Cost& cost, const QByteArray& hash);
+
+// While one lives, the hashes its thread computes share one block of memory, taken at the first
+// hash and freed with it, in place of a fresh block for every hash: mapping and zeroing 19 MiB anew
+// and then working in memory no cache has seen cost about as much as the hash itself, and a
+// sign-in hashes every key of a class in a row. The library wipes the block after every hash, so
+// no password's trace stays in it between hashes.
+class ReusedHashMemory {
+public:
+    ReusedHashMemory();
+    ~ReusedHashMemory();
+    ReusedHashMemory(const ReusedHashMemory&) = delete;
+    ReusedHashMemory& operator=(const ReusedHashMemory&) = delete;
+
+    // The memory for one hash of `bytes`, grown when a key asks for more; null when there is no memory.
+    unsigned char* take(std::size_t bytes);
+
+private:
+    std::unique_ptr<unsigned char[]> memory_;
+    std::size_t size_ = 0;
+    ReusedHashMemory* outer_;
+};
 
 }  // namespace passwordhash

@@ -150,7 +150,7 @@ void ChooseClassForm::signIn(const QString& className)
     std::optional<StudentRecordMatch> match;
     {
         const WaitCursor wait;
-        match = findStudentRecord(students, className, typed);
+        match = findStudentRecord(students, className, typed, signInWorkers(), repaintWhileWaiting);
     }
     if (!match) {
         platform.messageBox(InvalidPasswordText, MessageButtons::Ok, ProgramName, opener);

@@ -39,7 +39,7 @@ std::optional<DecodedKey> decode(const QString& key)
     const quint32 passes = qFromBigEndian<quint32>(p + 4);
     const quint8 lanes = static_cast<quint8>(p[8]);
     if (lanes != 1)
-        return std::nullopt;  // libsodium's Argon2id runs on one lane only
+        return std::nullopt;  // keys are hashed on one lane; no other count was ever written
     DecodedKey decoded;
     decoded.cost = {passes, std::size_t{memoryKiB} * BytesPerKiB};
     decoded.salt = bytes.mid(CostBytes, qsizetype(passwordhash::SaltBytes));

@@ -1,19 +1,31 @@
 #pragma once
 // Signing a student in: the password alone tells which record of the chosen class is the
 // student's. Every key of the class may have to be hashed, so the keys are checked on several
-// threads at once.
+// threads at once, none of them the caller's: the caller may keep its window painted meanwhile.
 #include "teacher/student_records.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The number of threads a sign-in checks keys on: the processor's cores, at most four (each
-// check holds 19 MiB).
+// check holds 19 MiB). More threads than cores would only take turns.
 int signInWorkers();
 
-// The index of the first key (in list order) that the typed password matches, or nothing. Keys
-// are handed out in order, so once a key matched no later key is started.
-std::optional<qsizetype> firstMatchingKey(const QStringList& keys, const QString& typed, int workers = signInWorkers());
+// Run by the calling thread while the checks go on: at once, then whenever a check ends and at
+// least every few milliseconds. Empty: the caller just waits.
+using WhileChecking = std::function<void()>;
+
+// The first index in 0..count-1 (in order) for which `matches` holds, or nothing. `matches` runs on
+// `workers` threads of its own, never on the calling thread; indexes are handed out in order, so
+// once one matched no later one is started.
+std::optional<qsizetype> firstMatchingIndex(qsizetype count, const std::function<bool(qsizetype)>& matches,
+                                            int workers, const WhileChecking& whileChecking = {});
+
+// The index of the first key (in list order) that the typed password matches, or nothing. Each
+// thread hashes all its keys in one reused block of memory.
+std::optional<qsizetype> firstMatchingKey(const QStringList& keys, const QString& typed, int workers = signInWorkers(),
+                                          const WhileChecking& whileChecking = {});
 
 struct StudentRecordMatch {
     QString className;
@@ -24,7 +36,8 @@ struct StudentRecordMatch {
 // The record of the class whose key the password matches, with its lines; nothing when no key
 // matches or the matching record cannot be read.
 std::optional<StudentRecordMatch> findStudentRecord(const StudentsFolder& students, const QString& className,
-                                                     const QString& typed, int workers = signInWorkers());
+                                                     const QString& typed, int workers = signInWorkers(),
+                                                     const WhileChecking& whileChecking = {});
 
 struct SignedInStudent {
     QString studentFile;  // full path of the record, renamed when its key was plain

@@ -68,4 +68,39 @@ TEST(PasswordHashTest, RealCostParametersAreUsedOutsideTests)
     EXPECT_TRUE(passwordhash::matches(record, QStringLiteral("APPLE")));
 }
 
+// Settings lines written by the earlier build (libsodium's text form) are still accepted as they stand.
+TEST(PasswordHashTest, RecordsWrittenBeforeTheHashingChangedStillMatch)
+{
+    for (const QString& record :
+         {QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$EMEzc9VrV24rDvOEDmWlYQ$oq+J/jzpH+uYoE/JjGhQe/C2qir9CZYfPSnMjoOBtS8"),
+          QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$W2OtEiVe1TiyCxoqsT/2Rw$HfNCxx/+KQ+T+z69vmm6T/5UFXJxT8AlMxspoDev/g0")}) {
+        EXPECT_TRUE(passwordhash::matches(record, QStringLiteral("owl-4-RM5"))) << record.toStdString();
+        EXPECT_FALSE(passwordhash::matches(record, QStringLiteral("owl-4-rm6"))) << record.toStdString();
+    }
+}
+
+// The raw hash behind the student keys is computed by another library than the settings line's:
+// both must be the same function, at every cost a key may state, or older keys would stop matching.
+TEST(PasswordHashTest, RawHashIsLibsodiumsArgon2idAtEveryCost)
+{
+    const QByteArray salt = passwordhash::randomSalt();
+    const QString password = QStringLiteral(u"Tiger7-\u00c9t\u00e9");
+    const QByteArray folded = password.toLower().toUtf8();
+    const passwordhash::Cost costs[] = {{1, 8 * 1024}, {2, 64 * 1024}, {3, 1000 * 1024 + 512}};
+    passwordhash::ReusedHashMemory reused;  // grown from cost to cost, and back
+    for (int round = 0; round < 2; ++round) {
+        for (const passwordhash::Cost& cost : costs) {
+            QByteArray expected(static_cast<qsizetype>(passwordhash::HashBytes), '\0');
+            ASSERT_EQ(crypto_pwhash(reinterpret_cast<unsigned char*>(expected.data()), passwordhash::HashBytes,
+                                    folded.constData(), static_cast<unsigned long long>(folded.size()),
+                                    reinterpret_cast<const unsigned char*>(salt.constData()), cost.passes,
+                                    cost.memoryBytes, crypto_pwhash_ALG_ARGON2ID13),
+                      0);
+            EXPECT_EQ(passwordhash::hashFolded(password, salt, cost), expected) << cost.memoryBytes;
+            EXPECT_TRUE(passwordhash::verifyFolded(password.toUpper(), salt, cost, expected)) << cost.memoryBytes;
+            EXPECT_FALSE(passwordhash::verifyFolded(QStringLiteral("tiger7"), salt, cost, expected)) << cost.memoryBytes;
+        }
+    }
+}
+
 }  // namespace

@@ -97,4 +97,26 @@ TEST(RecordKeyTest, RealCostIsUsedOutsideTests)
     EXPECT_TRUE(KeyMatches(key, QStringLiteral("aPPLE")));
 }
 
+// Keys written by the earlier build, which hashed with libsodium; the records on the classroom's
+// disk carry such keys, so every one of them must still sign its student in, and only its student.
+TEST(RecordKeyTest, KeysWrittenBeforeTheHashingChangedStillMatch)
+{
+    struct Written {
+        const char* costs;
+        QString key;
+    };
+    const Written keys[] = {
+        {"19 MiB, 2 passes",
+         QStringLiteral("argon2id_AABMAAAAAAIBMUML-4ZQXvwm1fbxW3c9C0HxCJ7HXQ_yuTd-xtW1-tZbZR5hXe2_SxW3S7iWzNUV")},
+        {"8 KiB, 1 pass",
+         QStringLiteral("argon2id_AAAACAAAAAEByqcaIe_dMiTN-0jeI0H78aAcGlGjGVTgTxc2uzKT1OlQVdoBUY0sJA70lvXRV0YP")},
+    };
+    for (const Written& written : keys) {
+        ASSERT_TRUE(isHashedKey(written.key)) << written.costs;
+        EXPECT_TRUE(KeyMatches(written.key, QStringLiteral("Pupil7"))) << written.costs;
+        EXPECT_TRUE(KeyMatches(written.key, QStringLiteral("PUPIL7"))) << written.costs;
+        EXPECT_FALSE(KeyMatches(written.key, QStringLiteral("Pupil8"))) << written.costs;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace {
 
 TEST(FirstMatchingKeyTest, GivesTheFirstMatchInListOrderOnAnyNumberOfThreads)
@@ -20,6 +26,43 @@ TEST(FirstMatchingKeyTest, GivesTheFirstMatchInListOrderOnAnyNumberOfThreads)
         EXPECT_EQ(firstMatchingKey(keys, QStringLiteral("e5"), workers), std::nullopt) << workers;
         EXPECT_EQ(firstMatchingKey(keys, QString(), workers), std::nullopt) << workers;
         EXPECT_EQ(firstMatchingKey({}, QStringLiteral("a1"), workers), std::nullopt) << workers;
+    }
+}
+
+// The caller keeps its window painted while a class is checked: no check runs on the calling
+// thread, and the caller's `whileChecking` keeps running while the checks go on. Check i ends only
+// after the caller has served its window i + 1 times; a check run by the caller, or a caller that
+// waits the checks out without serving, never gets there and fails at the deadline.
+TEST(FirstMatchingIndexTest, CallerServesItsWindowBetweenChecksAndChecksNothingItself)
+{
+    std::mutex mutex;
+    std::condition_variable served;
+    int calls = 0;
+    std::vector<std::thread::id> checkers;
+    bool everyCheckSawTheCallerServe = true;
+    const auto matches = [&](qsizetype i) {
+        std::unique_lock lock(mutex);
+        checkers.push_back(std::this_thread::get_id());
+        if (!served.wait_for(lock, std::chrono::seconds(20), [&] { return calls > i; }))
+            everyCheckSawTheCallerServe = false;
+        return i == 3;
+    };
+    const auto whileChecking = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            ++calls;
+        }
+        served.notify_all();
+    };
+
+    for (int workers : {1, 2}) {
+        calls = 0;
+        checkers.clear();
+        EXPECT_EQ(firstMatchingIndex(6, matches, workers, whileChecking), 3) << workers;
+        EXPECT_TRUE(everyCheckSawTheCallerServe) << workers;
+        EXPECT_GE(checkers.size(), 4u) << workers;
+        for (const std::thread::id checker : checkers)
+            EXPECT_NE(checker, std::this_thread::get_id()) << workers;
     }
 }
 
