@@ -16,8 +16,13 @@ table="$work/table.tsv"
 scripts/install-deps.sh bench
 echo "== build ($build)" >&2
 [ -f "$build/CMakeCache.txt" ] || cmake --preset bench -B "$build" >/dev/null
-cmake --build "$build" -j2 --target bench_screens bench_documents bench_signin bench_rtf syntavo-tool >/dev/null
 mkdir -p "$work"
+# The shipped content beside the programs: the screen benchmarks copy it, syntavo-tool checks it.
+if ! cmake --build "$build" -j2 --target classroom_content bench_screens bench_documents bench_signin bench_rtf \
+    syntavo-tool >"$work/build.log" 2>&1; then
+  cat "$work/build.log" >&2
+  exit 1
+fi
 bench/make_rtf_document.sh 1440 "$work"
 rtf="$work/big.rtf"
 : > "$table"
