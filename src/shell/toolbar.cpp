@@ -36,7 +36,7 @@ QAction* addToolbarButton(QToolBar* toolbar, const ProgramFolder& folder, const 
     if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action))) {
         button->setObjectName(QStringLiteral("ToolbarButton_") + text);
         button->setFocusPolicy(Qt::TabFocus);
-        button->setAccessibleName(text);
+        // No fixed accessible name: a screen reader reads the caption, also after it changes (Answers / Worksheet).
         button->setAccessibleDescription(tooltip);
         clickOnEnter(button);
     }
