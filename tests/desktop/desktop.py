@@ -6,6 +6,7 @@ On a failure the journey's current step is named, and a screenshot of the whole 
 of the program's accessible tree are saved beside each other."""
 
 import os
+import re
 import subprocess
 import time
 
@@ -21,6 +22,7 @@ PASSWORD_TEXT = "password text"
 TEXT_ROLES = (TEXT, PASSWORD_TEXT)
 MENU = "menu"
 MENU_ITEM = "menu item"
+TOGGLE = "check box"  # a toolbar button that stays down
 WINDOW_ROLES = ("frame", "dialog", "alert", "window", "file chooser")
 
 DEFAULT_TIMEOUT = 10.0
@@ -107,7 +109,7 @@ def text_of(node):
 
 def key(*keys):
     xdotool("key", "--clearmodifiers", *keys)
-    time.sleep(0.15)
+    time.sleep(0.05)
 
 
 def type_text(text):
@@ -228,18 +230,32 @@ class Program:
         x, y, w, h = wait_for(lambda: _safe(lambda: extents(node)), "the place of " + repr(name(node)))
         if w <= 0 or h <= 0:
             raise JourneyFailure("%r has no size on the screen" % name(node))
-        xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
-        if double:
-            xdotool("click", "--repeat", "2", "--delay", "80", button)
-        else:
-            xdotool("click", button)
-        time.sleep(0.15)
+        repeat = ["--repeat", "2", "--delay", "80"] if double else []
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", *repeat, button)
+        time.sleep(0.05)
 
     def x_windows(self, title):
         """The X windows of the program that are mapped and bear this title."""
         found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", ".",
                     check=False).stdout.split()
         return [w for w in found if run("xdotool", "getwindowname", w, check=False).stdout.rstrip("\n") == title]
+
+    def stacking(self):
+        """The titles of the program's windows as the window manager stacks them, bottom first."""
+        listed = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING", check=False).stdout
+        ours = set(run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", ".",
+                       check=False).stdout.split())
+        order = []
+        for hex_id in re.findall(r"0x[0-9a-fA-F]+", listed):
+            window = str(int(hex_id, 16))
+            if window in ours:
+                order.append(run("xdotool", "getwindowname", window, check=False).stdout.rstrip("\n"))
+        return order
+
+    def expect_in_front(self, top, below):
+        order = self.stacking()
+        if top not in order or below not in order or order.index(top) < order.index(below):
+            raise JourneyFailure("%r is not in front of %r; stacked bottom first: %r" % (top, below, order))
 
     def close_box(self, window):
         """Activates the window through the window manager and closes it with Alt+F4, as a user
@@ -255,20 +271,26 @@ class Program:
         self.click(self.control(window, name=button_name, role=role, timeout=timeout))
 
     def choose(self, window, list_name, item, double=False):
-        """Clicks the row `item` of the list named `list_name`, scrolling it into view first with the
-        keyboard as a user would."""
+        """Clicks the row `item` of the list named `list_name`. A row out of view is first brought
+        into view with the keyboard (Home, then Down), as a user scrolls a list."""
         box = self.control(window, name=list_name, role=LIST)
         rows = [r for r in children(box) if role(r) == LIST_ITEM]
-        target = next((r for r in rows if name(r) == item), None)
-        if target is None:
+        index = next((i for i, r in enumerate(rows) if name(r).strip() == item), None)
+        if index is None:
             raise JourneyFailure("no row %r in the list %r: %r" % (item, list_name, [name(r) for r in rows]))
-        if not showing(target):
-            self.click(next(r for r in rows if showing(r)))
-            for _ in range(len(rows)):
-                if showing(target):
-                    break
+
+        def in_view(row):
+            bx, by, bw, bh = extents(box)
+            x, y, w, h = _safe(lambda: extents(row), (0, 0, 0, 0))
+            return w > 0 and bx <= x + w // 2 < bx + bw and by <= y + h // 2 < by + bh
+
+        if not in_view(rows[index]):
+            self.click(next(r for r in rows if in_view(r)))
+            key("Home")
+            for _ in range(index):
                 key("Down")
-        self.click(target, double=double)
+            wait_for(lambda: in_view(rows[index]), "the row %r to come into view" % item)
+        self.click(rows[index], double=double)
 
     # -- reading the screen --------------------------------------------------------------------
 

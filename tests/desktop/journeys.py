@@ -17,7 +17,7 @@ import time
 import traceback
 
 import desktop as d
-from desktop import BUTTON, LIST, TEXT, JourneyFailure
+from desktop import BUTTON, LIST, TEXT, TOGGLE, JourneyFailure
 import lessons
 
 TEACHER_PASSWORD = "qumbrelo"  # the password of the shipped settings file
@@ -60,6 +60,11 @@ class Journey:
     def step(self, name):
         self.step_name = name
         yield
+        if os.environ.get("SYNTAVO_DESKTOP_SHOTS"):  # a screenshot after every step, to look at
+            self.shots = getattr(self, "shots", 0) + 1
+            d.run("import", "-window", "root", os.path.join(
+                self.options.out, "%s-%02d-%s.png" % (self.title, self.shots, re.sub(r"[^A-Za-z0-9]+", "-", name))),
+                check=False)
 
     # -- starting and ending -------------------------------------------------------------------
 
@@ -171,10 +176,14 @@ def open_chest(p, board):
 
 
 def word_labels(p, exercise):
-    """The sentence's words, left to right and row by row, as (label, word)."""
+    """The sentence's words, left to right and row by row, as (label, word): the named labels of
+    the frame that holds the sentence."""
+    frame = p.find_in(exercise, role="frame")
+    if frame is None:
+        return []
     found = []
-    for node in p.find_all(exercise, role=d.LABEL):
-        if d.has_state(node, d.pyatspi.STATE_FOCUSABLE) and d.name(node):
+    for node in d.children(frame):
+        if d.role(node) == d.LABEL and d.showing(node) and d.name(node):
             x, y, _, _ = d.extents(node)
             found.append((y, x, node))
     found.sort(key=lambda item: (item[0], item[1]))
@@ -346,9 +355,10 @@ def review_lesson(j, title, topic, lesson_name, lesson_text_first):
             if n == 1:  # one wrong answer on the way
                 if sentence.kind in ("+", "#"):
                     p.click(answer_button(p, review, sentence.wrong_choice()))
+                    wait_text(p, review, "Wrong.")
                 else:
                     click_words(p, review, sentence, [sentence.wrong_word()])
-                wait_text(p, review, "Wrong.")
+                    wait_text(p, review, "Wrong. Try again.")
             answer_right(p, review, sentence)
             wait_text(p, review, "Correct!")
             p.press(review, "Next->")
@@ -407,8 +417,9 @@ def teacher(j):
         p.press(change, "OK")
         p.answer("Password Change Successful!")
         p.no_window("Change Password")
-        expect(settings_lines(j)[0].startswith("argon2id") or TEACHER_PASSWORD not in settings_lines(j)[0],
-               "the password is stored readably: %r" % settings_lines(j)[0])
+        stored = settings_lines(j)[0]
+        expect(stored != TEACHER_PASSWORD and "owl-4-rm5" not in stored.lower(),
+               "the settings file holds the password as typed: %r" % stored)
     with j.step("Student Management: Create A Class"):
         p.press(menu, "Student Management")
         management = p.window("Student Management Options")
@@ -442,7 +453,7 @@ def teacher(j):
         p.click(p.control(sound, "Sound is  OFF  by default. (Best for running over networks)", role="radio button"))
         p.press(sound, "Save")
         p.no_window("Sound Options")
-        expect(settings_lines(j)[1] == "Sound Off", "the sound setting: %r" % settings_lines(j)[1])
+        expect(settings_lines(j)[2] == "Sound Off", "the sound setting: %r" % settings_lines(j)[2])
     with j.step("Done, back to the main menu"):
         p.press(menu, "Done")
         title = j.main_menu()
@@ -471,17 +482,14 @@ def teacher(j):
 
 def menu_item(j, window, menu, item):
     p = j.program
-    p.press(window, menu, role=d.MENU)
-    entry = p.control(p.application(), item, role=d.MENU_ITEM)
-    p.click(entry)
+    p.press(window, menu, role=d.MENU_ITEM)  # the menu bar's entries are menu items that open a menu
+    opened = p.control(window, menu, role=d.MENU_ITEM)
+    p.click(p.control(opened, item, role=d.MENU_ITEM))
 
 
 def file_dialog(j, path):
     """Types the whole path into the file dialog's name box, which has the keyboard when it opens."""
-    p = j.program
-    dialog = p.window(contains="File name:", timeout=15) if False else d.wait_for(
-        lambda: next((w for w in p.windows() if d.role(w) in ("dialog", "file chooser") and
-                      p.find_in(w, name="Cancel", role=BUTTON) is not None), None), "a file dialog")
+    dialog = file_dialog_window(j)
     d.key("ctrl+a")
     d.type_text(path)
     d.key("Return")
@@ -491,8 +499,7 @@ def file_dialog(j, path):
 def print_dialog(j, pdf):
     """The printer dialog: the PDF printer, the file name, Print."""
     p = j.program
-    dialog = d.wait_for(lambda: next((w for w in p.windows() if p.find_in(w, name="Print", role=BUTTON)), None),
-                        "the printer dialog", 15)
+    dialog = printer_dialog_window(j)
     output = p.control(dialog, "Output file:", role=TEXT)
     p.click(output)
     d.key("ctrl+a")
@@ -531,14 +538,14 @@ def worksheet(j):
         for line in ("Directions: Underline every noun in each sentence.", "1)   " + first):
             expect(line in sheet, "%r is not in the worksheet" % line)
     with j.step("Answers, and back"):
-        p.press(editor, "Answers")
+        p.press(editor, "Answers", role=TOGGLE)
         key_box = d.wait_for(lambda: next((b for b in p.find_all(editor, role=TEXT)
                                            if d.text_of(b).startswith(FIND_NOUNS + "\n*Answer Key*")), None),
                              "the answer key")
-        p.control(editor, "Worksheet", role=BUTTON)
-        p.press(editor, "Worksheet", role=BUTTON)
-        p.control(editor, "Answers", role=BUTTON)
-        expect(d.showing(sheet_box), "the worksheet is not shown again")
+        expect(not d.showing(sheet_box), "the worksheet is still shown beside its key")
+        p.press(editor, "Worksheet", role=TOGGLE)  # the same button, named for what it shows next
+        p.control(editor, "Answers", role=TOGGLE)
+        d.wait_for(lambda: d.showing(sheet_box), "the worksheet shown again")
     with j.step("Clipart: a picture from the graphics folder"):
         p.click(sheet_box)
         d.key("ctrl+End")
@@ -591,10 +598,16 @@ def worksheet(j):
 # -- the keyboard alone ---------------------------------------------------------------------------
 
 def focused(p):
+    """The control with the keyboard focus and its window. A button box reports the focus along
+    with its focused button, so the innermost focused control counts; a list's current row is not
+    the focus."""
     for window in p.windows():
+        inner = None
         for node, _ in d.walk(window, into_items=True):
             if d.has_state(node, d.pyatspi.STATE_FOCUSED) and d.role(node) != d.LIST_ITEM:
-                return window, node
+                inner = node
+        if inner is not None:
+            return window, inner
     return None, None
 
 
@@ -632,6 +645,33 @@ def keyboard(j):
     """A quest and a review played with key events alone."""
     title = j.start()
     p = j.program
+    with j.step("Grammar Review with the keyboard"):
+        tab_to(j, "Grammar Review")
+        d.key("Return")
+        p.window("Grammar Review Options")
+        choose_with_keys(j, "Choose a Topic:", "Kinds of Sentences")
+        d.key("Return")
+        choose_with_keys(j, "Choose a Lesson:", SENTENCE_OR_FRAGMENT)
+        d.key("Return")
+        p.message(title="Review?")
+        tab_to(j, "No")
+        d.key("space")
+        review = p.window("Grammar Review", contains="Next->")
+    lesson = j.lesson("Kinds of Sentences", SENTENCE_OR_FRAGMENT)
+    for n in range(len(lesson)):
+        with j.step("review sentence %d of %d with the keyboard" % (n + 1, len(lesson))):
+            wait_text(p, review, "Sentence %d of %d" % (n + 1, len(lesson)))
+            sentence = current_sentence(p, review, lesson)
+            tab_to(j, d.name(answer_button(p, review, sentence.right_choice)))
+            d.key("space")
+            wait_text(p, review, "Correct!")
+            tab_to(j, "Next->")
+            d.key("Return")
+    with j.step("the end-of-topic question with the keyboard"):
+        p.message(title="Review complete.")
+        tab_to(j, "Yes")
+        d.key("space")
+        j.main_menu()
     with j.step("Begin A Quest with the keyboard"):
         tab_to(j, "Begin A Quest")
         d.key("Return")
@@ -668,38 +708,14 @@ def keyboard(j):
                 d.wait_for(lambda: remaining(p, board) == total - n - 1, "the chest to leave the map")
     with j.step("the results with the keyboard"):
         results = p.window(contains="Complete!", timeout=15)
-        expect("You lost  0 chests of treasure..." in p.texts(results) or
-               any(t.startswith("You lost") for t in p.texts(results)), "the results: %r" % p.texts(results))
+        d.wait_for(lambda: d.has_state(results, d.pyatspi.STATE_ACTIVE),
+                   "the results to take the keyboard (the active window is %r)" % d.name(p.active_window()), 5)
+        texts = p.texts(results)
+        expect("Total Treasure Recovered:   $ 200000" in texts and "You recovered all of the treasure!" in texts,
+               "the results: %r" % texts)
         tab_to(j, "Continue")
         d.key("Return")
         j.main_menu()
-    with j.step("Grammar Review with the keyboard"):
-        tab_to(j, "Grammar Review")
-        d.key("Return")
-        p.window("Grammar Review Options")
-        choose_with_keys(j, "Choose a Topic:", "Kinds of Sentences")
-        d.key("Return")
-        choose_with_keys(j, "Choose a Lesson:", SENTENCE_OR_FRAGMENT)
-        d.key("Return")
-        p.message(title="Review?")
-        tab_to(j, "No")
-        d.key("space")
-        review = p.window("Grammar Review", contains="Next->")
-    lesson = j.lesson("Kinds of Sentences", SENTENCE_OR_FRAGMENT)
-    for n in range(len(lesson)):
-        with j.step("review sentence %d of %d with the keyboard" % (n + 1, len(lesson))):
-            wait_text(p, review, "Sentence %d of %d" % (n + 1, len(lesson)))
-            sentence = current_sentence(p, review, lesson)
-            tab_to(j, d.name(answer_button(p, review, sentence.right_choice)))
-            d.key("space")
-            wait_text(p, review, "Correct!")
-            tab_to(j, "Next->")
-            d.key("Return")
-    with j.step("the end-of-topic question with the keyboard"):
-        p.message(title="Review complete.")
-        tab_to(j, "Yes")
-        d.key("space")
-        title = j.main_menu()
     with j.step("Quit with the keyboard"):
         tab_to(j, "Quit", limit=60)
         d.key("Return")
@@ -729,14 +745,24 @@ def close_and_expect(j, window, outcome, then=None):
     return p.window(then) if isinstance(then, str) or then is None else p.window(contains=then[0])
 
 
+def to_quest_map(j, title, lesson):
+    p = j.program
+    p.press(title, "Begin A Quest")
+    chooser = p.window("Quest Options")
+    p.press(chooser, NOUNS_QUEST)
+    p.choose(chooser, "Choose a Lesson:", lesson)
+    p.press(chooser, "Begin!")
+    return chooser
+
+
 @journey
-def close_boxes(j):
-    """The close box of every kind of window, at the moments where a close must be refused, must
-    leave the screen beneath, or ends the program."""
-    p = None
+def close_small_windows(j):
+    """The close box of the glossary, the password prompt, the About box and the input box over
+    the main menu, then of the main menu itself."""
+    add_class_fixture(j, "Room 7", "tiger7", "Ann", "Lee")
+    title = j.start()
+    p = j.program
     with j.step("the glossary over the main menu"):
-        title = j.start()
-        p = j.program
         p.press(title, "Grammar Glossary")
         close_and_expect(j, p.window("Grammar Glossary"), "gone", then=[MAIN_MENU])
     with j.step("the teacher's password prompt"):
@@ -747,7 +773,6 @@ def close_boxes(j):
         p.press(title, "About")
         close_and_expect(j, p.window("About Syntavo"), "gone", then=[MAIN_MENU])
     with j.step("the input box of the student password: as Cancel"):
-        add_class_fixture(j, "Room 7", "tiger7", "Ann", "Lee")
         p.press(title, "Student Sign-In")
         chooser = p.window("Classes Available")
         p.choose(chooser, "Classes", "Room 7")
@@ -760,56 +785,62 @@ def close_boxes(j):
     with j.step("the main menu: the program ends"):
         close_and_expect(j, title, "ends")
 
+
+@journey
+def close_quest_windows(j):
+    """The close box of the Review? question, of an open exercise, and of the map while an
+    exercise or the results stand over it: the map's input is locked then, so it refuses."""
+    title = j.start()
+    p = j.program
     with j.step("the Review? question of a quest: as No"):
-        title = j.start()
-        p = j.program
-        p.press(title, "Begin A Quest")
-        chooser = p.window("Quest Options")
-        p.press(chooser, NOUNS_QUEST)
-        p.choose(chooser, "Choose a Lesson:", FIND_NOUNS)
-        p.press(chooser, "Begin!")
+        to_quest_map(j, title, PLURAL_NOUNS)
         box, _, _ = p.message(title="Review?")
         p.close_box(box)
-        expect("Directions" not in p.window_names(), "closing the question opened the lesson text")
         preview = p.window(contains="Begin!", timeout=20)
+        expect("Directions" not in p.window_names(), "closing the question opened the lesson text")
         p.press(preview, "Begin!", timeout=20)
         board = p.window(contains="Chest 1")
     with j.step("an open exercise refuses its close box"):
         exercise = open_chest(p, board)
         close_and_expect(j, exercise, "refused")
+    with j.step("a click on the map beside the exercise leaves the exercise in front"):
+        x, y, _, _ = d.extents(exercise)
+        d.xdotool("mousemove", str(max(x // 2, 5)), "200", "click", "1")
+        time.sleep(0.5)
+        p.expect_in_front("Unlock the Chest!", d.name(board))
     with j.step("the map refuses its close box while an exercise is open"):
         close_and_expect(j, board, "refused")
         expect("Unlock the Chest!" in p.window_names(), "the exercise went with the map")
+        p.expect_in_front("Unlock the Chest!", d.name(board))
     with j.step("Skip still works after the refused closes"):
         p.press(p.window("Unlock the Chest!"), "Skip")
         p.no_window("Unlock the Chest!")
-        d.wait_for(lambda: remaining(p, board) == 19, "the skipped chest to leave the map")
-    for n in range(19):
-        with j.step("skip chest %d" % (n + 2)):
-            exercise = open_chest(p, board)
-            p.press(exercise, "Skip")
-            p.no_window("Unlock the Chest!")
-            if n < 18:
-                d.wait_for(lambda: remaining(p, board) == 18 - n, "the chest to leave the map")
+    lesson = j.lesson("Nouns", PLURAL_NOUNS)
+    for n in range(remaining(p, board)):
+        with j.step("chest %d" % (n + 1)):
+            play_chest(j, board, lesson, "right")
     with j.step("the map refuses its close box while the results are open"):
         results = p.window(contains="Complete!", timeout=15)
         close_and_expect(j, board, "refused")
+        expect(d.showing(results) and p.find_in(results, name="Continue") is not None, "the results went with the map")
     with j.step("the results' close box leaves a way on"):
         p.close_box(results)
-        time.sleep(0.5)
         p.check_running()
-        names = p.window_names()
-        still = results if d.name(results) in names and p.find_in(results, name="Continue") else None
-        if still is not None:
-            p.press(still, "Continue")
+        if p.find_in(results, name="Continue") is not None:
+            p.press(results, "Continue")
         title = j.main_menu()
         p.no_window(d.name(board))
     with j.step("Quit after the quest"):
         j.quit_from(title)
 
+
+@journey
+def close_main_screens(j):
+    """The close box of the screens that stand alone: the review, the teacher's sound options and
+    password change over the teacher menu, and the worksheet chooser."""
+    title = j.start()
+    p = j.program
     with j.step("the review: the program ends"):
-        title = j.start()
-        p = j.program
         p.press(title, "Grammar Review")
         chooser = p.window("Grammar Review Options")
         p.choose(chooser, "Choose a Topic:", "Nouns")
@@ -818,14 +849,13 @@ def close_boxes(j):
         p.press(chooser, "Begin!")
         p.answer(None, "No", title="Review?")
         close_and_expect(j, p.window("Grammar Review", contains="Next->"), "ends")
-
+    title = j.start()
+    p = j.program
     with j.step("the sound options over the teacher menu"):
-        title = j.start()
-        p = j.program
         menu = j.open_teacher_menu(title)
         p.press(menu, "Sound Options")
         close_and_expect(j, p.window("Sound Options"), "gone", then="Options")
-        expect(settings_lines(j)[1] == "Sound On", "closing the sound options changed the setting")
+        expect(settings_lines(j)[2] == "Sound On", "closing the sound options changed the setting")
     with j.step("the change-password dialog over the teacher menu"):
         p.press(menu, "Change Password")
         close_and_expect(j, p.window("Change Password"), "gone", then="Options")
@@ -833,9 +863,14 @@ def close_boxes(j):
         p.press(menu, "Print Worksheets")
         close_and_expect(j, p.window("Worksheet Creator"), "ends")
 
+
+@journey
+def close_editor_windows(j):
+    """The close box of the save dialog, the printer dialog and the picture chooser over the
+    worksheet editor, then of the editor itself."""
+    title = j.start(cwd=j.data)
+    p = j.program
     with j.step("editor"):
-        title = j.start(cwd=j.data)
-        p = j.program
         menu = j.open_teacher_menu(title)
         p.press(menu, "Print Worksheets")
         chooser = p.window("Worksheet Creator")
@@ -846,22 +881,25 @@ def close_boxes(j):
         editor = p.window("Grammar Worksheet", timeout=15)
     with j.step("the save dialog: nothing is written"):
         menu_item(j, editor, "File", "Save File")
-        dialog = file_dialog_window(j)
-        close_and_expect(j, dialog, "gone", then="Grammar Worksheet")
+        close_and_expect(j, file_dialog_window(j), "gone", then="Grammar Worksheet")
         expect(os.listdir(j.outside) == [], "closing the save dialog wrote %r" % os.listdir(j.outside))
     with j.step("the printer dialog: nothing is printed"):
         menu_item(j, editor, "File", "Print")
-        dialog = d.wait_for(lambda: next((w for w in p.windows() if p.find_in(w, name="Print", role=BUTTON)), None),
-                            "the printer dialog", 15)
-        close_and_expect(j, dialog, "gone", then="Grammar Worksheet")
+        close_and_expect(j, printer_dialog_window(j), "gone", then="Grammar Worksheet")
         time.sleep(0.5)
-        expect(not any(d.role(w) == "alert" for w in p.windows()), "a message after the closed printer dialog: %r"
-               % p.window_names())
+        expect(not any(d.role(w) == "alert" for w in p.windows()),
+               "a message after the closed printer dialog: %r" % p.window_names())
     with j.step("the picture chooser"):
         p.press(editor, "Clipart")
         close_and_expect(j, p.window("Add A Picture"), "gone", then="Grammar Worksheet")
     with j.step("the editor: the program ends"):
         close_and_expect(j, editor, "ends")
+
+
+def printer_dialog_window(j):
+    p = j.program
+    return d.wait_for(lambda: next((w for w in p.windows() if p.find_in(w, name="Print", role=BUTTON)), None),
+                      "the printer dialog", 15)
 
 
 def file_dialog_window(j):
@@ -899,6 +937,8 @@ def main():
     parser.add_argument("journeys", nargs="*")
     options = parser.parse_args()
     options.content = os.path.realpath(options.content)
+    options.program = os.path.realpath(options.program)
+    os.makedirs(options.out, exist_ok=True)
     chosen = [f for f in JOURNEYS if not options.journeys or f.__name__ in options.journeys]
     unknown = set(options.journeys) - {f.__name__ for f in JOURNEYS}
     if unknown:

@@ -3,7 +3,7 @@
 # (openbox) and a session bus with the accessibility bus, driven with the real pointer and keyboard.
 # Usage: tests/desktop/run.sh PROGRAM [JOURNEY...]   (no journey named: all of them)
 # Screenshots and accessible trees of a failed step go to $SYNTAVO_DESKTOP_OUT
-# (default: build/desktop-journeys).
+# (default: build/desktop-journeys); SYNTAVO_DESKTOP_SHOTS=1 saves a screenshot after every step.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:?usage: $0 PROGRAM [JOURNEY...]}")
