@@ -20,10 +20,8 @@ LIST_ITEM = "list item"
 TEXT = "text"
 PASSWORD_TEXT = "password text"
 TEXT_ROLES = (TEXT, PASSWORD_TEXT)
-MENU = "menu"
 MENU_ITEM = "menu item"
 TOGGLE = "check box"  # a toolbar button that stays down
-WINDOW_ROLES = ("frame", "dialog", "alert", "window", "file chooser")
 
 DEFAULT_TIMEOUT = 10.0
 
@@ -131,11 +129,10 @@ def wait_for(condition, what, timeout=DEFAULT_TIMEOUT, interval=0.1):
 class Program:
     """One run of the program on a folder of its own."""
 
-    def __init__(self, executable, data_dir, artifacts, journey, extra_args=(), cwd=None):
+    def __init__(self, executable, data_dir, artifacts, journey, cwd=None):
         self.data_dir = data_dir
         self.artifacts = artifacts
         self.journey = journey
-        self.step_name = "start"
         self.log_path = os.path.join(artifacts, journey + ".log")
         env = dict(os.environ)
         env["QT_QPA_PLATFORM"] = "xcb"
@@ -143,7 +140,7 @@ class Program:
         env["QT_ACCESSIBILITY"] = "1"
         env.pop("QT_QPA_PLATFORMTHEME", None)
         self.log = open(self.log_path, "a")
-        args = [executable] + ([] if data_dir is None else ["--data-dir", data_dir]) + list(extra_args)
+        args = [executable, "--data-dir", data_dir]
         self.process = subprocess.Popen(args, env=env, cwd=cwd, stdout=self.log, stderr=subprocess.STDOUT)
         self.app = None
 

@@ -68,11 +68,11 @@ class Journey:
 
     # -- starting and ending -------------------------------------------------------------------
 
-    def start(self, extra_args=(), cwd=None):
+    def start(self, cwd=None):
         """Starts the program and clicks the splash away: the main menu."""
         self.stop()
         self.starts += 1
-        self.program = d.Program(self.options.program, self.data, self.options.out, self.title, extra_args, cwd=cwd)
+        self.program = d.Program(self.options.program, self.data, self.options.out, self.title, cwd=cwd)
         self.program.application(timeout=20)
         with self.step("start-up: the splash, then the main menu (start %d)" % self.starts):
             splash = self.program.window(timeout=20)
