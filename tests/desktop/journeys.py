@@ -599,12 +599,11 @@ def worksheet(j):
 
 def focused(p):
     """The control with the keyboard focus and its window. A button box reports the focus along
-    with its focused button, so the innermost focused control counts; a list's current row is not
-    the focus."""
+    with its focused button, so the innermost focused control counts."""
     for window in p.windows():
         inner = None
-        for node, _ in d.walk(window, into_items=True):
-            if d.has_state(node, d.pyatspi.STATE_FOCUSED) and d.role(node) != d.LIST_ITEM:
+        for node, _ in d.walk(window, shown_only=True):
+            if d.has_state(node, d.pyatspi.STATE_FOCUSED):
                 inner = node
         if inner is not None:
             return window, inner
