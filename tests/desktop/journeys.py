@@ -641,9 +641,34 @@ def choose_with_keys(j, list_name, item):
 
 @journey
 def keyboard(j):
-    """A quest and a review played with key events alone."""
-    title = j.start()
+    """A sign-in, a review and a quest played with key events alone; every box and dialog on the
+    way holds the keyboard while it is open."""
+    add_class_fixture(j, "Room 7", "tiger7", "Ann", "Lee")
+    j.start()
     p = j.program
+    with j.step("sign-in with the keyboard: Enter on the class list before a class is chosen"):
+        tab_to(j, "Student Sign-In")
+        d.key("Return")
+        chooser = p.window("Classes Available")
+        tab_to(j, "Classes")
+        d.key("Return")
+        box, _, text = p.message()
+        expect(text == "You must choose a class first!", "Enter on an unchosen class list: %r" % text)
+        tab_to(j, "OK")
+        d.key("Return")
+        p.no_window(d.name(box))
+        expect(d.showing(chooser), "the class chooser closed")
+    with j.step("sign-in with the keyboard"):
+        tab_to(j, "Classes")
+        d.key("space")  # chooses the current row
+        d.key("Return")
+        p.message()
+        d.type_text("tiger7")
+        d.key("Return")
+        p.message()
+        tab_to(j, "OK")
+        d.key("Return")
+        p.control(j.main_menu(), "Student Sign Off")
     with j.step("Grammar Review with the keyboard"):
         tab_to(j, "Grammar Review")
         d.key("Return")
@@ -715,6 +740,8 @@ def keyboard(j):
         tab_to(j, "Continue")
         d.key("Return")
         j.main_menu()
+        lines = j.record("Room 7")
+        expect(lines[3:6] == ["*Nouns", PLURAL_NOUNS, "100%"], "the record after the quest: %r" % lines)
     with j.step("Quit with the keyboard"):
         tab_to(j, "Quit", limit=60)
         d.key("Return")
