@@ -38,15 +38,14 @@ bool displayIsNamed(const QStringList& arguments)
 
 const char* const NoDisplayText = "syntavo: no display to show the program on (is this a desktop session?)\n";
 
-// Qt ends the process with an abort when the display it was told of cannot be reached; say why in
-// one line and end with a plain failure instead.
-void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Qt ends the process with an abort when the display it was told of cannot be reached, after notes
+// of its own; while the application starts, say why in one line and end with a plain failure.
+void onStartingQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/)
 {
     if (type == QtFatalMsg) {
         std::fputs(NoDisplayText, stderr);
         std::_Exit(1);
     }
-    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
 }
 
 }  // namespace
@@ -69,16 +68,16 @@ int main(int argc, char* argv[])
     // application has taken Qt's own options (-platform and the like) off the command line.
     const QStringList arguments = argumentsOf(argc, argv);
     parser.parse(arguments);
-    if (parser.isSet(help))
-        parser.showHelp(0);
-    if (parser.isSet(version))
-        parser.showVersion();
+    if (parser.isSet(help) || parser.isSet(version)) {
+        const QCoreApplication windowless(argc, argv);
+        parser.process(windowless);  // shows them and ends
+    }
     if (!displayIsNamed(arguments)) {
         std::fputs(NoDisplayText, stderr);
         return 1;
     }
 
-    qInstallMessageHandler(onQtMessage);
+    qInstallMessageHandler(onStartingQtMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
     // An installed copy's desktop entry and icon, so that the desktop shows the program by them.

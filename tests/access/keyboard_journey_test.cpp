@@ -64,13 +64,14 @@ TEST_F(KeyboardJourneyTest, SignInPlayAQuestAndAReviewWithTheKeyboardAlone)
         QStringLiteral("students/Room 5/") + MakeRecordKey(QStringLiteral("Tiger7")) + RecordExtension;
     dir.write(record, "*****\r\nAnn\r\nLee\r\n");
 
-    // Sign in: the class list takes Down and Enter, the password comes from its box.
+    // Sign in: Space chooses the class the list's focus is on, Enter signs in with it (Enter alone
+    // would ask for a class first); the password comes from its box.
     QWidget* title = showMainMenu(context);
     ASSERT_TRUE(press(button(title, "Command2"), Qt::Key_Return));
     QWidget* classes = waitForWindow(QStringLiteral("ChooseClassForm"));
     ASSERT_NE(classes, nullptr);
     platform.nextInputs.push_back(QStringLiteral("tiger7"));
-    ASSERT_TRUE(press(list(classes, "List1"), Qt::Key_Down));
+    ASSERT_TRUE(press(list(classes, "List1"), Qt::Key_Space));
     QTest::keyClick(list(classes, "List1"), Qt::Key_Return);
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().text, QStringLiteral("Welcome Ann! Click <OK> to continue."));

@@ -3,14 +3,28 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <gtest/gtest.h>
+
+ScriptedPlatform::~ScriptedPlatform()
+{
+    // An answer the test scripted but nobody asked for means a question stopped being asked.
+    EXPECT_TRUE(nextAnswers.empty()) << nextAnswers.size() << " scripted Yes/No answer(s) never used";
+    EXPECT_TRUE(nextInputs.empty()) << nextInputs.size() << " scripted input(s) never used";
+    EXPECT_TRUE(nextFileNames.empty()) << nextFileNames.size() << " scripted file dialog answer(s) never used";
+    EXPECT_TRUE(nextPrinters.empty()) << nextPrinters.size() << " scripted printer dialog answer(s) never used";
+}
+
 MessageAnswer ScriptedPlatform::messageBox(const QString& text, MessageButtons buttons, const QString& caption,
                                            QWidget* /*parent*/)
 {
     messages.push_back({text, buttons, caption});
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    if (nextAnswers.empty())
-        return MessageAnswer::Yes;
+    if (nextAnswers.empty()) {
+        // A question the test did not expect is a change of behaviour, not a silent Yes.
+        ADD_FAILURE() << "unscripted question: \"" << text.toStdString() << "\" (" << caption.toStdString() << ")";
+        return MessageAnswer::No;
+    }
     const MessageAnswer answer = nextAnswers.front();
     nextAnswers.pop_front();
     return answer;

@@ -15,7 +15,11 @@ public:
         QString caption;
     };
 
-    // Answers for the next Yes/No boxes, in order; an unscripted one answers Yes.
+    // Every answer scripted here must be used by the time the platform goes: one left over fails the test.
+    ~ScriptedPlatform() override;
+
+    // Answers for the next Yes/No boxes, in order; an unscripted question fails the test (and is
+    // answered No, the answer that changes nothing).
     std::deque<MessageAnswer> nextAnswers;
     // Answers for the next input boxes; nothing stands for Cancel; an unscripted one cancels.
     std::deque<std::optional<QString>> nextInputs;

@@ -101,7 +101,8 @@ TEST_F(RosterJourneyTest, CreateEnrolEditRemoveAndReport)
     typeStudent(roster, "Bo", "Kimura", "Lion3");
     click(roster, "Command4");
     select(roster, QStringLiteral("Cy Lo"));
-    click(roster, "Command2"); // the question is answered Yes
+    platform.nextAnswers = {MessageAnswer::Yes};  // "Confirm Student Delete."
+    click(roster, "Command2");
     QStringList names = rows(roster);
     names.sort();
     EXPECT_EQ(names, QStringList({"Ann Lee", "Bo Kimura"}));

@@ -200,6 +200,7 @@ TEST_F(WorksheetCommandsTest, PrintsOnlyTheSelectionWhenChosenAndTheAnswerKeyWho
     editor.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     platform.nextPrinters = {Answer{pdf(QStringLiteral("sheet.pdf")), true},
                              Answer{pdf(QStringLiteral("key.pdf")), true}};
+    platform.nextAnswers = {MessageAnswer::Yes};  // "Also Print Answer Key?"
 
     EXPECT_EQ(worksheets::PrintWorksheet(platform, nullptr, editor.source(true)), worksheets::PrintOutcome::Printed);
     const QString sheet = printedText(QStringLiteral("sheet.pdf"));
