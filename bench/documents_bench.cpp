@@ -5,8 +5,11 @@
 
 #include "lessons/sentence_parse.h"
 #include "teacher/class_reports.h"
+#include "teacher/progress_chart.h"
 #include "worksheets/worksheet_generation.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
@@ -80,6 +83,65 @@ void classReport(benchmark::State& state)
     }
 }
 BENCHMARK(classReport)->Unit(benchmark::kMillisecond);
+
+// The largest class the progress chart is made for: 40 students with a result in each of 80 lessons
+// of 8 topics, as read from their records.
+ClassRecords fortyByEighty()
+{
+    ClassRecords records;
+    for (int student = 0; student < 40; ++student) {
+        QStringList lines{QStringLiteral("12/1/2026"), QStringLiteral("Student"), QString::number(student)};
+        for (int lesson = 0; lesson < 80; ++lesson) {
+            if (lesson % 10 == 0)
+                lines << QStringLiteral("*Topic %1").arg(lesson / 10);
+            lines << QStringLiteral("Level %1 - Lesson %2").arg(lesson % 3 + 1).arg(lesson)
+                  << QStringLiteral("%1%").arg((student * 7 + lesson * 13) % 101);
+        }
+        records.readable.append(lines);
+    }
+    records.fileCount = records.readable.size();
+    return records;
+}
+
+// The grid from the records, then the chart drawn: 0 on the screen (an image of its own size),
+// 1 as a PDF page, 2 as SVG, 3 as PNG.
+void progressChart(benchmark::State& state)
+{
+    const ClassRecords records = fortyByEighty();
+    for (auto _ : state) {
+        const ProgressGrid grid = buildProgressGrid(BenchClass, records, {}, QStringLiteral("12/15/2026"));
+        if (grid.columns.size() != 80) {
+            state.SkipWithError("the grid lacks lessons");
+            break;
+        }
+        QByteArray bytes;
+        switch (state.range(0)) {
+        case 0: {
+            QImage screen(chart::naturalSize(grid).toSize(), QImage::Format_RGB32);
+            QPainter painter(&screen);
+            chart::paint(painter, grid);
+            painter.end();
+            benchmark::DoNotOptimize(screen.constBits());
+            continue;
+        }
+        case 1:
+            bytes = chart::pdf(grid);
+            break;
+        case 2:
+            bytes = chart::svg(grid);
+            break;
+        default:
+            bytes = chart::png(grid);
+            break;
+        }
+        if (bytes.isEmpty()) {
+            state.SkipWithError("nothing was drawn");
+            break;
+        }
+        benchmark::DoNotOptimize(bytes.size());
+    }
+}
+BENCHMARK(progressChart)->ArgName("file")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

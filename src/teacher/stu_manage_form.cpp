@@ -6,6 +6,7 @@
 #include "teacher/change_options.h"
 #include "teacher/choose_class_form.h"
 #include "teacher/class_name.h"
+#include "teacher/progress_chart_form.h"
 #include "teacher/results_csv.h"
 #include "teacher/stu_list.h"
 #include "teacher/student_records.h"
@@ -23,8 +24,10 @@ constexpr double ButtonHeight = 585;
 constexpr double FrameWidth = 5535;
 constexpr double FrameCaption = 480;  // room for the frame's caption above its first button
 constexpr double ButtonSpacing = 810; // from one button's top to the next
-// Frame1 holds three buttons; Frame2 is as tall, so that a third report button fits below the two.
+// Frame1 holds three buttons.
 constexpr double FrameHeight = FrameCaption + 3 * ButtonSpacing;
+// Frame2 holds the two reports, the results export and the progress chart.
+constexpr double Frame2Height = FrameCaption + 4 * ButtonSpacing;
 constexpr double Frame1Top = 600;
 constexpr double Frame2Top = Frame1Top + FrameHeight + 360;
 
@@ -63,7 +66,7 @@ void StuManageForm::buildControls(double W, double H)
     frame1_ = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Management Options"));
     placeTwips(frame1_, (W - FrameWidth) / 2, Frame1Top, FrameWidth, FrameHeight);
     frame2_ = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Report Options"));
-    placeTwips(frame2_, (W - FrameWidth) / 2, Frame2Top, FrameWidth, FrameHeight);
+    placeTwips(frame2_, (W - FrameWidth) / 2, Frame2Top, FrameWidth, Frame2Height);
 
     struct ButtonPlace {
         const char* caption;
@@ -87,6 +90,10 @@ void StuManageForm::buildControls(double W, double H)
     exportButton_ = makeButton(frame2_, QStringLiteral("Command1_6"), ExportResultsCaption, timesFont(20.25));
     placeTwips(exportButton_, (FrameWidth - ButtonWidth) / 2, FrameCaption + 2 * ButtonSpacing, ButtonWidth,
                ButtonHeight);
+    QPushButton* chartButton =
+        makeButton(frame2_, QStringLiteral("Command1_7"), ProgressChartCaption, timesFont(20.25));
+    placeTwips(chartButton, (FrameWidth - ButtonWidth) / 2, FrameCaption + 3 * ButtonSpacing, ButtonWidth,
+               ButtonHeight);
     placeTwips(command1_[5], (W - ButtonWidth) / 2, H - 2.2 * ButtonHeight, ButtonWidth, ButtonHeight);
 
     connect(command1_[0], &QPushButton::clicked, this, &StuManageForm::createClass);
@@ -96,6 +103,7 @@ void StuManageForm::buildControls(double W, double H)
     connect(command1_[4], &QPushButton::clicked, this, [this] { openChooser(IndividualReportMode); });
     connect(command1_[5], &QPushButton::clicked, this, &StuManageForm::exitManagement);
     connect(exportButton_, &QPushButton::clicked, this, &StuManageForm::exportResults);
+    connect(chartButton, &QPushButton::clicked, this, [this] { openProgressChart(context_, this); });
     background->lower();
 }
 

@@ -15,7 +15,7 @@ class StuManageForm : public QWidget {
 public:
     explicit StuManageForm(AppContext& context);
 
-    // The frame of the report buttons; it has room below them for one more button.
+    // The frame of the report buttons.
     QGroupBox* reportFrame() const { return frame2_; }
 
 private:
