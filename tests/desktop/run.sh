@@ -16,6 +16,7 @@ for tool in Xvfb openbox xdotool import dbus-run-session; do
 done
 # Debian's own Python holds the accessibility bindings; another python3 first on PATH may not.
 python=/usr/bin/python3
+export PYTHONDONTWRITEBYTECODE=1  # no compiled files in the source tree
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing" >&2; exit 1; }
 
 home=$(mktemp -d)
