@@ -141,7 +141,7 @@ TEST_F(ProgressChartFormTest, SaveAsksBeforeReplacingAFile)
     }
 }
 
-TEST_F(ProgressChartFormTest, PrintsOnOneLandscapePageThroughThePrinterDialog)
+TEST_F(ProgressChartFormTest, PrintsThroughThePrinterDialog)
 {
     ProgressChartForm* chart = chartFor(openManagement(), QStringLiteral("Room 5"));
     ASSERT_NE(chart, nullptr);
