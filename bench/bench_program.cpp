@@ -96,8 +96,9 @@ QString contentFolder()
 
 }  // namespace
 
-BenchProgram::BenchProgram() : context_{state_, platform_, sound_, ProgramFolder(dir_.path())}
+BenchProgram::BenchProgram() : context_{state_, platform_, sound_, ProgramFolder(dir_.path()), navigator_}
 {
+    navigator_.attach(context_);
     if (!dir_.isValid() || !QFileInfo(contentFolder() + QStringLiteral("/directory.dat")).isFile())
         qFatal("no program folder at %s (set SYNTAVO_BENCH_CONTENT)", qPrintable(contentFolder()));
     copyFolder(QDir(contentFolder()).absolutePath(), dir_.path());

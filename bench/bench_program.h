@@ -2,6 +2,7 @@
 // What the screen and document benchmarks share: a copy of the shipped program folder in a
 // temporary folder, with a 2000-sentence lesson and a class of 40 students added, a platform that
 // answers every dialog at once and reports a 1920x1080 screen, and a silent sound channel.
+#include "app/screen_navigator.h"
 #include "shell/app_context.h"
 
 #include <QTemporaryDir>
@@ -54,6 +55,7 @@ private:
     SilentSound silent_;
     SoundPlayer sound_{silent_};
     ProgramState state_;
+    ScreenNavigator navigator_;
     AppContext context_;
 };
 
