@@ -73,7 +73,7 @@ TEST_F(ChooserTeacherModesTest, DeletionAsksAboutTheClassInCapitalsAndStaysOpen)
     dir.write(QStringLiteral("students/Art/c-key.stu"), "*****\r\nCy\r\nLo\r\n");
     openChooser(DeleteClassMode);
     choose(QStringLiteral("Room5"));
-    platform.nextAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+    platform.nextAnswers = {MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::Yes};  // Room5 twice, then Art
     ok();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
@@ -104,6 +104,7 @@ TEST_F(ChooserTeacherModesTest, AClassFolderThatCannotBeRemovedIsReported)
     dir.write(QStringLiteral("students/Art/c-key.stu"), "*****\r\nCy\r\nLo\r\n");
     openChooser(DeleteClassMode);
     choose(QStringLiteral("Room5"));
+    platform.nextAnswers = {MessageAnswer::Yes};
     ok();
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[1].text,

@@ -157,7 +157,9 @@ TEST_P(StuManageExportTest, WritesTheChosenClassesThroughTheSaveDialog)
     EXPECT_EQ(exportButton->text(), QStringLiteral("Export Results"));
     EXPECT_EQ(exportButton->parentWidget()->objectName(), QStringLiteral("Frame2"));
     platform.nextInputs.push_back(row.className);
-    platform.nextFileNames.push_back(row.fileName ? std::optional(dir.path(*row.fileName)) : std::nullopt);
+    // The save dialog opens only for a class that was named and found.
+    if (row.className && !row.complains)
+        platform.nextFileNames.push_back(row.fileName ? std::optional(dir.path(*row.fileName)) : std::nullopt);
     QTest::mouseClick(exportButton, Qt::LeftButton);
 
     EXPECT_EQ(platform.messages.size(), row.complains ? 1u : 0u);
