@@ -93,8 +93,10 @@ WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
 void WinnerForm::recordResult()
 {
     const ProgramState& state = context_.state;
-    // A record that is gone or cannot be written keeps what it had; the quest ends as usual.
-    RecordQuestResult(state.StudentFile, state.TopicKey, state.LessonKey, state.TreasureTotal);
+    // A record that is gone or cannot be written keeps what it had; the quest ends as usual. Only a
+    // record that another computer kept locked is worth a word: the student may play again later.
+    if (RecordQuestResult(state.StudentFile, state.TopicKey, state.LessonKey, state.TreasureTotal) == RecordUpdate::Busy)
+        context_.platform.messageBox(ResultBusyText, MessageButtons::Ok, ProgramName, this);
 }
 
 void WinnerForm::playHarp()

@@ -1,5 +1,6 @@
 #include "shell/settings_file.h"
 
+#include "platform/file_lock.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -10,6 +11,39 @@ namespace {
 constexpr int RequiredLines = 3;
 
 QString settingsPath(const ProgramFolder& folder) { return folder.path(SettingsFileName); }
+
+atomicfile::WriteResult notLocked(const ProgramFolder& folder, filelock::State state)
+{
+    const QString path = QDir::toNativeSeparators(settingsPath(folder));
+    if (state == filelock::State::Busy)
+        return {false, QStringLiteral("The settings file \"%1\" is being changed on another computer right now, so "
+                                      "nothing was saved. Please try again in a moment.")
+                           .arg(path)};
+    return {false, QStringLiteral("Could not write \"%1\": its folder cannot be written to.").arg(path)};
+}
+
+// Replaces line k under the settings lock; `fallback` stands in for a file that cannot be read,
+// `expected`, when given, must be what line k reads now.
+atomicfile::WriteResult replaceLocked(const ProgramFolder& folder, const std::optional<QStringList>& fallback, int k,
+                                      const std::optional<QString>& expected, const QString& text)
+{
+    const filelock::FileLock lock(folder.root() + QLatin1Char('/') + SettingsLockFileName);
+    if (!lock.held())
+        return notLocked(folder, lock.state());
+    std::optional<QStringList> lines = ReadSettingsLines(folder);
+    if (expected && (!lines || lines->value(k) != *expected)) {
+        return {false, QStringLiteral("The settings file \"%1\" was changed on another computer meanwhile, so "
+                                      "nothing was saved. Please close this window and try again.")
+                           .arg(QDir::toNativeSeparators(settingsPath(folder)))};
+    }
+    if (!lines)
+        lines = fallback.value_or(QStringList());
+    while (lines->size() <= k)
+        lines->append(QString());
+    (*lines)[k] = text;
+    return textfile::writeLines(settingsPath(folder), *lines);
+}
+
 }  // namespace
 
 void EnsureSettingsFile(const ProgramFolder& folder)
@@ -45,8 +79,11 @@ std::optional<QStringList> ReadSettingsLines(const ProgramFolder& folder) { retu
 
 atomicfile::WriteResult ReplaceSettingsLine(const ProgramFolder& folder, QStringList lines, int k, const QString& text)
 {
-    while (lines.size() <= k)
-        lines.append(QString());
-    lines[k] = text;
-    return textfile::writeLines(settingsPath(folder), lines);
+    return replaceLocked(folder, lines, k, std::nullopt, text);
+}
+
+atomicfile::WriteResult ReplaceSettingsLineIfUnchanged(const ProgramFolder& folder, int k, const QString& expected,
+                                                       const QString& text)
+{
+    return replaceLocked(folder, std::nullopt, k, expected, text);
 }

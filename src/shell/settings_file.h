@@ -30,6 +30,18 @@ SettingsReadResult ReadSoundSetting(const ProgramFolder& folder, ProgramState& s
 // Every line of the file in order; nothing when it cannot be read.
 std::optional<QStringList> ReadSettingsLines(const ProgramFolder& folder);
 
-// Sets element k of the list read by ReadSettingsLines and replaces the file with the whole list;
-// every other line comes out as it was read. The old file survives a failed write.
+// The lock file beside the settings file (hidden). Several computers may share the program folder.
+inline const QString SettingsLockFileName = QStringLiteral(".stvdata.dat.lock");
+
+// Sets line k (element k, counted from 0) to the text and replaces the file, in one step under the
+// settings lock: the other lines come out as they are in the file at that moment, so that a line
+// another computer changed since `lines` were read (by ReadSettingsLines, when a dialog opened) is
+// kept; `lines` stand in only for a file that cannot be read any more. The old file survives a
+// failed write; a lock that another computer keeps is reported as a failure.
 atomicfile::WriteResult ReplaceSettingsLine(const ProgramFolder& folder, QStringList lines, int k, const QString& text);
+
+// As ReplaceSettingsLine, but only while line k still reads `expected`: a teacher password that was
+// changed on another computer since it was read is never overwritten by a change made against the
+// old one. Fails, writing nothing, when the line differs or the file cannot be read.
+atomicfile::WriteResult ReplaceSettingsLineIfUnchanged(const ProgramFolder& folder, int k, const QString& expected,
+                                                       const QString& text);

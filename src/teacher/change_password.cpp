@@ -83,7 +83,9 @@ void ChangePassword::changePassword()
         tell(QStringLiteral("The new password could not be stored. Please try again."));
         return;
     }
-    const atomicfile::WriteResult written = ReplaceSettingsLine(context_.folder, Data, 0, record);
+    // Only over the password the old one was checked against: one changed on another computer
+    // meanwhile is kept, and the teacher is told.
+    const atomicfile::WriteResult written = ReplaceSettingsLineIfUnchanged(context_.folder, 0, StoredPassword, record);
     if (!written.ok) {
         tell(written.error);
         return;

@@ -160,6 +160,12 @@ void ChooseClassForm::signIn(const QString& className)
     platform.messageBox(QStringLiteral("Welcome ") + recordLine(match->lines, 2) + QStringLiteral("! Click <OK> to continue."),
                         MessageButtons::Ok, ProgramName, opener);
     const SignedInStudent student = completeSignIn(students, *match, typed, platform.shortDateText());
+    if (student.written == RecordUpdate::Busy || student.written == RecordUpdate::Gone) {
+        platform.messageBox(student.written == RecordUpdate::Busy ? SignInBusyText : InvalidPasswordText,
+                            MessageButtons::Ok, ProgramName, opener);
+        close();
+        return;
+    }
     context_.state.StudentFile = student.studentFile;
     context_.state.StudentName = student.studentName;
     emit signedIn();

@@ -1,7 +1,6 @@
 #include "teacher/record_quest_result.h"
 
 #include "quest/quest_results.h"
-#include "teacher/student_records.h"
 
 #include <algorithm>
 
@@ -48,12 +47,11 @@ QStringList mergeQuestResult(const QStringList& recordLines, const QString& topi
     return lines;
 }
 
-bool RecordQuestResult(const QString& recordPath, const QString& topicKey, const QString& lessonKey,
-                       std::int32_t treasureTotal)
+RecordUpdate RecordQuestResult(const QString& recordPath, const QString& topicKey, const QString& lessonKey,
+                               std::int32_t treasureTotal)
 {
-    const std::optional<QStringList> lines = ReadRecordLines(recordPath);
-    if (!lines)
-        return false;  // the record was deleted or renamed meanwhile: nothing is made in its place
     const QString result = resultLine(ResultPercent(treasureTotal));
-    return WriteRecordLines(recordPath, mergeQuestResult(*lines, topicKey, lessonKey, result));
+    return UpdateRecord(recordPath, [&](const QStringList& lines) {
+        return mergeQuestResult(lines, topicKey, lessonKey, result);
+    });
 }

@@ -4,6 +4,8 @@
 // followed by the topic key, then one entry per lesson (the lesson key, then the result line such
 // as "85%"), the lesson played first for the first time standing last. Replaying a lesson replaces
 // its result in place, better or worse.
+#include "teacher/student_records.h"
+
 #include <QStringList>
 #include <cstdint>
 
@@ -18,8 +20,12 @@ QString resultLine(std::int16_t percent);
 QStringList mergeQuestResult(const QStringList& lines, const QString& topicKey, const QString& lessonKey,
                              const QString& result);
 
-// Merges the quest's result into the record at `recordPath` and rewrites it whole. True when the
-// record was written; a record that is gone or cannot be written is left as it was (nothing is
-// created in its place) and the caller goes on as usual.
-bool RecordQuestResult(const QString& recordPath, const QString& topicKey, const QString& lessonKey,
+inline const QString ResultBusyText =
+    QStringLiteral("Your result could not be recorded: your class's records were busy on another computer.");
+
+// Merges the quest's result into the record at `recordPath` and rewrites it whole, in one step under
+// the class's lock (another computer may be writing the same record). A record that is gone
+// (renamed by a sign-in or a password change, or deleted, since the student signed in) or cannot be
+// written is left as it was, and nothing is created in its place; the caller goes on as usual.
+RecordUpdate RecordQuestResult(const QString& recordPath, const QString& topicKey, const QString& lessonKey,
                        std::int32_t treasureTotal);

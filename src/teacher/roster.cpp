@@ -3,6 +3,8 @@
 #include "teacher/record_key.h"
 #include "teacher/sign_in.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // A name is one line of the record: a line break typed or pasted into it would shift every line
@@ -18,6 +20,11 @@ QString oneLine(QString name)
 RosterSaveResult refused(const QString& message)
 {
     return {false, message};
+}
+
+RosterSaveResult refusedForLock(filelock::State state)
+{
+    return refused(state == filelock::State::Busy ? RecordsBusyText : RecordNotSavedText);
 }
 
 QString passwordTakenText(const RosterRow& other)
@@ -62,6 +69,9 @@ RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& c
     if (const std::optional<qsizetype> other = passwordTakenBy(roster, entry.password))
         return refused(passwordTakenText(roster[*other]));
     const QString key = MakeRecordKey(entry.password);
+    const ClassLock lock(students.classPath(className));
+    if (!lock.held())
+        return refusedForLock(lock.state());
     if (!students.CreateRecord(className, key, oneLine(entry.firstName), oneLine(entry.lastName)))
         return refused(RecordNotSavedText);
     return {true, {}};
@@ -74,27 +84,45 @@ RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString
         return refused(FillInAllText);
     if (row < 0 || row >= roster.size())
         return refused(RecordUnreadableText);
-    // Read before anything changes: a record that cannot be read would lose its results if only the
-    // names were written back.
-    const std::optional<QStringList> read = ReadRecordLines(students.recordPath(className, roster[row].fileName));
-    if (!read)
-        return refused(RecordUnreadableText);
-
-    QString fileName = roster[row].fileName;
+    const RosterRow& shown = roster[row];
+    QString newKey;
     if (!entry.password.isEmpty()) {
         if (const std::optional<qsizetype> other = passwordTakenBy(roster, entry.password, row))
             return refused(passwordTakenText(roster[*other]));
-        const std::optional<QString> renamed =
-            students.RenameRecord(className, fileName, MakeRecordKey(entry.password));
-        if (!renamed)
+        newKey = MakeRecordKey(entry.password);  // hashed before the lock: it is held only for the files
+        if (newKey.isEmpty())
             return refused(RecordNotSavedText);
-        fileName = *renamed;
     }
 
+    const ClassLock lock(students.classPath(className));
+    if (!lock.held())
+        return refusedForLock(lock.state());
+    // Read under the lock, before anything changes: the lines as they are now (another computer may
+    // have recorded a result meanwhile), and a record that cannot be read is not touched, since
+    // writing only the names back would lose its results.
+    const QString path = students.recordPath(className, shown.fileName);
+    const std::optional<QStringList> read = ReadRecordLines(path);
+    if (!read) {
+        if (!QFileInfo::exists(path))
+            return {false, RecordGoneText, true};
+        return refused(RecordUnreadableText);
+    }
     QStringList lines = withFullHeader(*read);
-    lines[1] = oneLine(entry.firstName);
-    lines[2] = oneLine(entry.lastName);
-    if (!WriteRecordLines(students.recordPath(className, fileName), lines))
+    if (entry.firstName != shown.firstName)
+        lines[1] = oneLine(entry.firstName);
+    if (entry.lastName != shown.lastName)
+        lines[2] = oneLine(entry.lastName);
+
+    if (newKey.isEmpty())
+        return WriteRecordLines(path, lines) ? RosterSaveResult{true, {}} : refused(RecordNotSavedText);
+    const std::optional<QString> renamed = students.RenameRecord(className, shown.fileName, newKey);
+    if (!renamed)
         return refused(RecordNotSavedText);
-    return {true, {}};
+    if (WriteRecordLines(students.recordPath(className, *renamed), lines))
+        return {true, {}};
+    // The new password must not stay without the names that went with it: the record goes back to
+    // its old name, untouched. Should even that fail, the roster is read anew, so that it lists the
+    // record where it is.
+    const bool undone = students.RenameRecord(className, *renamed, recordKeyOf(shown.fileName)).has_value();
+    return {false, RecordNotSavedText, !undone};
 }

@@ -37,23 +37,36 @@ struct StudentEntry {
 struct RosterSaveResult {
     bool saved = false;
     QString message; // why nothing was saved; empty when saved
+    // The class's records changed on another computer since the roster was read (the student was
+    // renamed or removed there): the roster must be read anew to be true.
+    bool rosterChanged = false;
 };
 
 // The row whose key the password matches, skipping row `except`; nothing when the password is free.
 std::optional<qsizetype> passwordTakenBy(const Roster& roster, const QString& password,
                                          std::optional<qsizetype> except = std::nullopt);
 
-// Adds the student as a new record: line 1 "*****", then the names.
+// Adds the student as a new record: line 1 "*****", then the names. The record is made under the
+// class's lock.
 RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
                                 const StudentEntry& entry);
 
 // Changes the names of the student in row `row`, and the password when one was typed (the record is
-// renamed to a key of the new password). The date line and every result stay as they were.
+// renamed to a key of the new password). The date line and every result stay as they are on the
+// disk, and a name the teacher left as the roster showed it keeps what the record holds now. It is
+// one step under the class's lock: when the rewrite fails, a rename already made is undone, so the
+// record keeps its name and content and the roster stays true.
 RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
                                    qsizetype row, const StudentEntry& entry);
 
 inline const QString FillInAllText = QStringLiteral("You must fill in all information!");
 inline const QString RecordUnreadableText =
     QStringLiteral("Error: This student's record could not be read, so it was not changed.");
+inline const QString RecordGoneText =
+    QStringLiteral("Error: This student's record was changed or removed on another computer, so nothing was saved. "
+                   "The list now shows the class as it is.");
+inline const QString RecordsBusyText =
+    QStringLiteral("Error: Another computer is saving records of this class right now, so nothing was saved. "
+                   "Please try again in a moment.");
 inline const QString RecordNotSavedText =
     QStringLiteral("Error: The student's record could not be saved. Check that the class folder can be written to.");

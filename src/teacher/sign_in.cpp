@@ -125,18 +125,40 @@ std::optional<StudentRecordMatch> findStudentRecord(const StudentsFolder& studen
 SignedInStudent completeSignIn(const StudentsFolder& students, const StudentRecordMatch& match, const QString& typed,
                                const QString& today)
 {
-    QStringList lines = withFullHeader(match.lines);
-    lines[0] = today;
-    QString fileName = match.fileName;
-    WriteRecordLines(students.recordPath(match.className, fileName), lines);
-
-    if (!isHashedKey(recordKeyOf(fileName))) {
-        const QString hashedKey = MakeRecordKey(typed);
+    constexpr int Attempts = 3;
+    std::optional<StudentRecordMatch> found = match;
+    for (int attempt = 0; attempt < Attempts && found; ++attempt) {
+        QString fileName = found->fileName;
+        const QString path = students.recordPath(found->className, fileName);
+        const auto signedIn = [&](const QStringList& lines, RecordUpdate written) {
+            return SignedInStudent{students.recordPath(found->className, fileName),
+                                   recordLine(lines, 2) + QLatin1Char(' ') + recordLine(lines, 3), written};
+        };
+        // Hashed before the lock is taken: the lock is held only for the reads and writes.
+        const QString hashedKey = isHashedKey(recordKeyOf(fileName)) ? QString() : MakeRecordKey(typed);
+        ClassLock lock(students.classPath(found->className));
+        if (!lock.held()) {
+            const RecordUpdate written = updateOfLockState(lock.state());
+            return signedIn(found->lines, written);
+        }
+        QStringList lines;
+        const RecordUpdate written = UpdateRecordLocked(path, [&](const QStringList& current) {
+            lines = withFullHeader(current);
+            lines[0] = today;
+            return lines;
+        });
+        if (written == RecordUpdate::Gone) {  // renamed or removed on another computer: look again
+            lock.release();
+            found = findStudentRecord(students, found->className, typed);
+            continue;
+        }
+        if (written == RecordUpdate::Failed)
+            return signedIn(found->lines, written);
         if (!hashedKey.isEmpty()) {
-            if (const std::optional<QString> renamed = students.RenameRecord(match.className, fileName, hashedKey))
+            if (const std::optional<QString> renamed = students.RenameRecord(found->className, fileName, hashedKey))
                 fileName = *renamed;
         }
+        return signedIn(lines, written);
     }
-    return {students.recordPath(match.className, fileName),
-            recordLine(lines, 2) + QLatin1Char(' ') + recordLine(lines, 3)};
+    return {{}, {}, RecordUpdate::Gone};
 }

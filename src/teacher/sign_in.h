@@ -42,10 +42,20 @@ std::optional<StudentRecordMatch> findStudentRecord(const StudentsFolder& studen
 struct SignedInStudent {
     QString studentFile;  // full path of the record, renamed when its key was plain
     QString studentName;  // first name, one blank, last name
+    // Saved, or Failed when the date could not be written (the student is signed in all the same);
+    // Busy when another computer kept the class locked, Gone when the record no longer matches
+    // the password: then nobody is signed in.
+    RecordUpdate written = RecordUpdate::Saved;
 };
 
+inline const QString SignInBusyText =
+    QStringLiteral("Your class's records are busy on another computer right now, so you are not signed in. "
+                   "Please try again in a moment.");
+
 // Stamps today's date on line 1 of the record and writes it back; every other line stays as it
-// was. A record named by a plain key (the password itself) is then renamed to a hashed key, so
-// that the password no longer stands on the disk.
+// is on the disk. A record named by a plain key (the password itself) is then renamed to a hashed
+// key, so that the password no longer stands on the disk. Both happen in one step under the class's
+// lock; a record that another computer renamed since it was found (a sign-in of the same student,
+// a password change) is looked for again.
 SignedInStudent completeSignIn(const StudentsFolder& students, const StudentRecordMatch& match, const QString& typed,
                                const QString& today);

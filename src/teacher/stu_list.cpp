@@ -249,6 +249,10 @@ void StuList::saveStudent()
     }
     if (!result.saved) {
         context_.platform.messageBox(result.message, MessageButtons::Ok, ProgramName, this);
+        if (result.rosterChanged) { // the row no longer stands for the record: show the class as it is
+            cancelStudent();
+            FillRoster();
+        }
         return;
     }
     text1_->clear();

@@ -11,6 +11,8 @@
 #include "teacher/stu_list.h"
 #include "teacher/student_records.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +34,10 @@ constexpr double Frame1Top = 600;
 constexpr double Frame2Top = Frame1Top + FrameHeight + 360;
 
 const QColor FrameColour(128, 128, 255);
+const QString NotAClassFolderText =
+    QStringLiteral("Error: Something named \"%1\" is already in the students folder, but it is a link or a file, not a "
+                   "class folder, so Syntavo does not list it and cannot use that name. Ask whoever looks after the "
+                   "computers to remove it, or choose another name.");
 const QString ClassFolderFailedText =
     QStringLiteral("Error: The class folder could not be made. Check that the students folder can be written to.");
 
@@ -122,6 +128,9 @@ void StuManageForm::createClass()
     case CreateClassResult::Exists:
         platform.messageBox(ClassExistsText, MessageButtons::Ok, ProgramName, this);
         return;
+    case CreateClassResult::NotAFolder:
+        platform.messageBox(NotAClassFolderText.arg(name), MessageButtons::Ok, ProgramName, this);
+        return;
     case CreateClassResult::Refused: // classNameProblem has spoken already
     case CreateClassResult::Failed:
         platform.messageBox(ClassFolderFailedText, MessageButtons::Ok, ProgramName, this);
@@ -171,6 +180,11 @@ void StuManageForm::exportResults()
         return;
     if (!path->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         *path += QStringLiteral(".csv");
+    // The dialog does not ask (the worksheet dialogs must not), and the extension may be added only here.
+    if (QFileInfo::exists(*path) &&
+        platform.messageBox(QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(*path)),
+                            MessageButtons::YesNo, ExportResultsCaption, this) != MessageAnswer::Yes)
+        return;
     const ResultsExport results = ::exportResults(students, classes);
     if (!atomicfile::writeFileAtomically(*path, results.csv).ok)
         platform.messageBox(ExportFailedText, MessageButtons::Ok, ProgramName, this);

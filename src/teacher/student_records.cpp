@@ -8,6 +8,13 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // One path component that stays where it is put: names taken from the disk pass, names that could
@@ -26,7 +33,70 @@ void sortCaseBlind(QStringList& names)
     });
 }
 
+// A regular file that is no link, directly inside a real folder.
+bool isRealFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && !file.isSymLink() && isRealFolder(file.absolutePath());
+}
+
+// Removes every entry of the folder that is not a folder (records, temporary files, links: a link
+// itself, never what it points to), except the class's lock file. The folder is opened without
+// following a link and every entry is removed relative to it, so that a folder swapped for a link
+// meanwhile is not reached through.
+void removeFilesOf(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    const QByteArray lockName = QFile::encodeName(ClassLockFileName);
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != ".." && name != lockName)
+            names.append(name);
+    }
+    for (const QByteArray& name : std::as_const(names)) {
+        struct stat info {};
+        if (::fstatat(fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode))
+            ::unlinkat(fd, name.constData(), 0);
+    }
+    ::closedir(dir);  // closes fd too
+#else
+    QDir dir(folder);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& file : files) {
+        if (file != ClassLockFileName)
+            dir.remove(file);
+    }
+#endif
+}
+
 }  // namespace
+
+bool isRealFolder(const QString& path)
+{
+    const QFileInfo folder(path);
+    return folder.isDir() && !folder.isSymLink();
+}
+
+bool isRecordFileName(const QString& fileName)
+{
+    return fileName.size() > RecordExtension.size() && fileName.endsWith(RecordExtension, Qt::CaseInsensitive) &&
+           !fileName.startsWith(QLatin1Char('.')) && !fileName.startsWith(QStringLiteral("~$"));
+}
+
+ClassLock::ClassLock(const QString& classFolder)
+{
+    if (isRealFolder(classFolder))
+        lock_.emplace(classFolder + QLatin1Char('/') + ClassLockFileName);
+}
 
 StudentsFolder::StudentsFolder(const ProgramFolder& folder) : path_(folder.path(QStringLiteral("students"))) {}
 
@@ -47,7 +117,7 @@ QString StudentsFolder::recordPath(const QString& className, const QString& file
 
 QStringList StudentsFolder::ListClasses() const
 {
-    QStringList names = QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList names = QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     sortCaseBlind(names);
     return names;
 }
@@ -62,6 +132,9 @@ CreateClassResult StudentsFolder::CreateClass(const QString& name) const
     });
     if (exists)
         return CreateClassResult::Exists;
+    const QStringList others = QDir(path_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (std::any_of(others.begin(), others.end(), [&name](const QString& other) { return other.toLower() == name.toLower(); }))
+        return CreateClassResult::NotAFolder;
     if (!QDir().mkpath(path_) || !QDir(path_).mkdir(name))
         return CreateClassResult::Failed;
     return CreateClassResult::Created;
@@ -70,22 +143,26 @@ CreateClassResult StudentsFolder::CreateClass(const QString& name) const
 bool StudentsFolder::DeleteClass(const QString& name) const
 {
     const QString folder = classPath(name);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !isRealFolder(folder))
         return false;
-    QDir dir(folder);
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& file : files)
-        dir.remove(file);
-    QDir(path_).rmdir(name);
-    return !QFileInfo::exists(folder);
+    {
+        const ClassLock lock(folder);
+        if (!lock.held())
+            return false;
+        removeFilesOf(folder);
+    }
+    QDir(path_).rmdir(name);  // never removes a link: rmdir does not follow one
+    const QFileInfo left(folder);
+    return !left.exists() && !left.isSymLink();
 }
 
 QStringList StudentsFolder::ListRecords(const QString& className) const
 {
     const QString folder = classPath(className);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !isRealFolder(folder))
         return {};
-    QStringList names = QDir(folder).entryList(QDir::Files);
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::NoSymLinks);
+    names.removeIf([](const QString& name) { return !isRecordFileName(name); });
     sortCaseBlind(names);
     return names;
 }
@@ -94,7 +171,8 @@ bool StudentsFolder::CreateRecord(const QString& className, const QString& key, 
                                   const QString& lastName) const
 {
     const QString path = recordPath(className, key + RecordExtension);
-    if (key.isEmpty() || path.isEmpty() || QFileInfo::exists(path))
+    if (key.isEmpty() || path.isEmpty() || !isRealFolder(classPath(className)) || QFileInfo::exists(path) ||
+        QFileInfo(path).isSymLink())
         return false;
     return WriteRecordLines(path, {NeverSignedIn, firstName, lastName});
 }
@@ -105,7 +183,7 @@ std::optional<QString> StudentsFolder::RenameRecord(const QString& className, co
     const QString newFileName = newKey + RecordExtension;
     const QString from = recordPath(className, oldFileName);
     const QString to = recordPath(className, newFileName);
-    if (newKey.isEmpty() || from.isEmpty() || to.isEmpty())
+    if (newKey.isEmpty() || from.isEmpty() || to.isEmpty() || !isRealFile(from))
         return std::nullopt;
     if (!QFile::rename(from, to))  // refuses to replace an existing file
         return std::nullopt;
@@ -115,15 +193,50 @@ std::optional<QString> StudentsFolder::RenameRecord(const QString& className, co
 void StudentsFolder::DeleteRecord(const QString& className, const QString& fileName) const
 {
     const QString path = recordPath(className, fileName);
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return;
+    const ClassLock lock(classPath(className));
+    if (lock.held() && isRealFile(path))
         QFile::remove(path);
 }
 
 QString recordKeyOf(const QString& fileName) { return fileName.chopped(std::min<qsizetype>(4, fileName.size())); }
 
-std::optional<QStringList> ReadRecordLines(const QString& path) { return textfile::readLines(path); }
+std::optional<QStringList> ReadRecordLines(const QString& path)
+{
+    if (!isRealFile(path))
+        return std::nullopt;
+    return textfile::readLines(path);
+}
 
 bool WriteRecordLines(const QString& path, const QStringList& lines) { return textfile::writeLines(path, lines).ok; }
+
+RecordUpdate updateOfLockState(filelock::State state)
+{
+    return state == filelock::State::Busy ? RecordUpdate::Busy : RecordUpdate::Failed;
+}
+
+RecordUpdate UpdateRecord(const QString& path, const std::function<QStringList(const QStringList&)>& change)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!isRealFolder(folder))
+        return RecordUpdate::Gone;
+    const ClassLock lock(folder);
+    if (!lock.held())
+        return updateOfLockState(lock.state());
+    return UpdateRecordLocked(path, change);
+}
+
+RecordUpdate UpdateRecordLocked(const QString& path, const std::function<QStringList(const QStringList&)>& change)
+{
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return RecordUpdate::Gone;  // renamed or deleted since it was found: never made anew
+    const std::optional<QStringList> lines = ReadRecordLines(path);
+    if (!lines)
+        return RecordUpdate::Failed;
+    return WriteRecordLines(path, change(*lines)) ? RecordUpdate::Saved : RecordUpdate::Failed;
+}
 
 QString recordLine(const QStringList& lines, qsizetype number) { return lines.value(number - 1); }
 

@@ -4,19 +4,31 @@
 // the student's password (teacher/record_key.h) followed by ".stu". A record is plain text, one
 // line per entry: line 1 the date of the last sign-in ("*****" before the first), line 2 the first
 // name, line 3 the last name, then the result groups (teacher/quest_result.h).
+//
+// The program folder may be shared by several computers, and students may be able to write into
+// `students`. So a class is only a real folder directly inside `students` and a record only a
+// regular file directly inside its class folder: nothing here lists, reads, renames, writes or
+// deletes through a symbolic link. And every change of a class's records (a record rewritten,
+// renamed, made or deleted, the class deleted) runs under the class's lock (ClassLock), so that two
+// computers never lose each other's writes.
+#include "platform/file_lock.h"
 #include "platform/program_folder.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 inline const QString RecordExtension = QStringLiteral(".stu");
 inline const QString NeverSignedIn = QStringLiteral("*****");
 inline constexpr qsizetype RecordHeaderLines = 3;  // date, first name, last name
+// The lock file of a class folder (hidden, and no record: see isRecordFileName).
+inline const QString ClassLockFileName = QStringLiteral(".syntavo.lock");
 
 enum class CreateClassResult {
     Created,
     Exists,   // a class of that name, letter case ignored, is already there
     Refused,  // the name cannot be a class folder (see classNameProblem)
+    NotAFolder,  // a link or a file of that name, letter case ignored, stands in `students`
     Failed    // the folder could not be made
 };
 
@@ -31,25 +43,30 @@ public:
     // Empty when the class or the file name could reach outside the class folder.
     QString recordPath(const QString& className, const QString& fileName) const;
 
-    // The class names, sorted without regard to letter case; hidden folders are not classes.
+    // The class names, sorted without regard to letter case; hidden folders and links to folders
+    // are not classes.
     QStringList ListClasses() const;
     // Makes the students folder too when it is missing.
     CreateClassResult CreateClass(const QString& name) const;
-    // Deletes every file of the class folder, then the folder; false when the folder is still there.
+    // Under the class's lock, deletes every file of the class folder, then the folder; false when
+    // the folder is still there (or was never a real folder: a link is left alone, and so is the
+    // folder it points to).
     bool DeleteClass(const QString& name) const;
 
-    // The file names of the class's records, sorted without regard to letter case. Every file of the
-    // class folder is a record except hidden ones (such as an interrupted rewrite's temporary file).
+    // The file names of the class's records (see isRecordFileName), sorted without regard to letter
+    // case; nothing when the class is not a real folder.
     QStringList ListRecords(const QString& className) const;
     // Writes <key>.stu with the lines "*****", the first name and the last name. Never replaces an
-    // existing file; false when the record could not be made.
+    // existing file; false when the record could not be made. The caller holds the class's lock.
     bool CreateRecord(const QString& className, const QString& key, const QString& firstName,
                       const QString& lastName) const;
     // Renames the record file to <new key>.stu without touching its content; never replaces an
-    // existing file. The new file name, or nothing when the rename failed.
+    // existing file. The new file name, or nothing when the rename failed. The caller holds the
+    // class's lock.
     std::optional<QString> RenameRecord(const QString& className, const QString& oldFileName,
                                         const QString& newKey) const;
-    // Deletes the record file; a failure (a file already gone) is ignored.
+    // Under the class's lock, deletes the record file; a failure (a file already gone, a lock that
+    // stays busy) is ignored.
     void DeleteRecord(const QString& className, const QString& fileName) const;
 
 private:
@@ -59,11 +76,59 @@ private:
 // A record file's key: its name less the last four characters (the extension ".stu").
 QString recordKeyOf(const QString& fileName);
 
-// Every line of the record in order; nothing when it is missing or cannot be read.
+// Whether a file of a class folder can be a record: its name ends in ".stu" (letter case ignored),
+// as the name of every record the program writes does, and is not hidden. So the files that
+// Windows and macOS put into shared folders (Thumbs.db, desktop.ini, .DS_Store, ._ files), a
+// teacher's notes, office lock files (~$), the lock file and interrupted rewrites' temporary
+// files are never taken for students.
+bool isRecordFileName(const QString& fileName);
+
+// A real folder: not a symbolic link (to a folder or to anything else).
+bool isRealFolder(const QString& path);
+
+// The lock of one class folder, taken for as long as the object lives. Every computer that changes
+// the class's records takes it first; readers never do (records are replaced whole, atomically).
+class ClassLock {
+public:
+    explicit ClassLock(const QString& classFolder);
+
+    // Held only when the folder is a real folder and the lock was taken; a link is never locked
+    // (no lock file is made where it points).
+    bool held() const { return lock_ && lock_->held(); }
+    filelock::State state() const { return lock_ ? lock_->state() : filelock::State::Failed; }
+    void release()
+    {
+        if (lock_)
+            lock_->release();
+    }
+
+private:
+    std::optional<filelock::FileLock> lock_;
+};
+
+// Every line of the record in order; nothing when it is missing, cannot be read, or is not a
+// regular file directly inside a real folder.
 std::optional<QStringList> ReadRecordLines(const QString& path);
 // Replaces the record with the lines, each ending in CR LF. The old record is replaced atomically,
 // so a crash leaves the old record or the new one, never half of one. False when nothing changed.
 bool WriteRecordLines(const QString& path, const QStringList& lines);
+
+// What became of a change to a record.
+enum class RecordUpdate {
+    Saved,
+    Gone,    // the record was renamed or deleted since it was found: nothing was written, nothing made
+    Busy,    // another computer held the class's lock for the whole wait: nothing was written
+    Failed,  // the record could not be read or written: it is as it was
+};
+
+// One read-change-write of the record, under its class's lock: reads the record as it is now, hands
+// its lines to `change` and writes what that gives back. A record that was renamed or deleted since
+// the caller found it is never made anew.
+RecordUpdate UpdateRecord(const QString& path, const std::function<QStringList(const QStringList&)>& change);
+// The same for a lock the caller holds already.
+RecordUpdate UpdateRecordLocked(const QString& path, const std::function<QStringList(const QStringList&)>& change);
+// How a lock that was not held ends an update.
+RecordUpdate updateOfLockState(filelock::State state);
 
 // Line `number` (1-based) of a record; a record with fewer lines reads as if they were empty.
 QString recordLine(const QStringList& lines, qsizetype number);

@@ -37,7 +37,8 @@ atomicfile::WriteResult UpgradePlainTeacherPassword(const ProgramFolder& folder,
     const QString record = MakeTeacherPasswordRecord(typed);
     if (record.isEmpty())
         return {false, QStringLiteral("The teacher password could not be hashed.")};
-    return ReplaceSettingsLine(folder, *lines, 0, record);
+    // Another computer may have changed the password since: only the plain line is replaced.
+    return ReplaceSettingsLineIfUnchanged(folder, 0, storedRecord, record);
 }
 
 bool PasswordChangeAllowed(const QString& storedRecord, const QString& oldTyped, const QString& newTyped,

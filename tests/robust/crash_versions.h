@@ -23,12 +23,16 @@ inline QStringList recordVersion(const QString& name, int version)
     return lines;
 }
 
+// The settings versions differ in one long line only, the one the writer replaces: the settings
+// writer keeps every other line as it stands in the file.
+inline constexpr int SettingsLineSwitched = 3;
+
 inline QStringList settingsVersion(int version)
 {
-    QStringList lines = {QStringLiteral("argon2id$teacher"), QString(), version == 0 ? QStringLiteral("Sound On")
-                                                                                     : QStringLiteral("Sound Off")};
-    for (int extra = 0; extra < (version == 0 ? 4000 : 6000); ++extra)
-        lines << QStringLiteral("carried line %1 of version %2").arg(extra).arg(version);
+    QStringList lines = {QStringLiteral("argon2id$teacher"), QString(), QStringLiteral("Sound On"),
+                         QStringLiteral("version %1 ").arg(version).repeated(version == 0 ? 12000 : 18000)};
+    for (int extra = 0; extra < 4000; ++extra)
+        lines << QStringLiteral("carried line %1").arg(extra);
     return lines;
 }
 

@@ -41,7 +41,8 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        if (!ReplaceSettingsLine(folder, settings[version], 2, settings[version].at(2)).ok)
+        const int k = crashtest::SettingsLineSwitched;
+        if (!ReplaceSettingsLine(folder, settings[version], k, settings[version].at(k)).ok)
             return 1;
     }
 }

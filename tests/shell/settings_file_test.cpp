@@ -1,5 +1,6 @@
 #include "shell/settings_file.h"
 
+#include "platform/file_lock.h"
 #include "support/temp_program_folder.h"
 
 #include <QDir>
@@ -91,6 +92,38 @@ TEST(ReplaceSettingsLineTest, FailedWriteKeepsTheOldSettings)
     atomicfile::failNextWriteAfterBytesForTesting(3);
     EXPECT_FALSE(ReplaceSettingsLine(dir.folder(), *ReadSettingsLines(dir.folder()), 2, SoundOffText).ok);
     EXPECT_EQ(dir.read(QStringLiteral("stvdata.dat")), before);
+}
+
+// Two computers share the program folder: the sound options were opened on one, the password
+// changed on the other meanwhile. Saving the sound line keeps the new password; a password change
+// made against the old password does not overwrite the new one; a lock held elsewhere is told.
+TEST(ReplaceSettingsLineTest, ALineChangedOnAnotherComputerMeanwhileIsKept)
+{
+    TempProgramFolder dir;
+    dir.write(QStringLiteral("stvdata.dat"), "old\r\n\r\nSound On\r\nfour\r\n");
+    const QStringList seenWhenTheDialogOpened = *ReadSettingsLines(dir.folder());
+    dir.write(QStringLiteral("stvdata.dat"), "new\r\n\r\nSound On\r\nfour\r\n");
+
+    ASSERT_TRUE(ReplaceSettingsLine(dir.folder(), seenWhenTheDialogOpened, 2, SoundOffText).ok);
+    EXPECT_EQ(dir.read(QStringLiteral("stvdata.dat")), QByteArray("new\r\n\r\nSound Off\r\nfour\r\n"));
+
+    const atomicfile::WriteResult stale = ReplaceSettingsLineIfUnchanged(dir.folder(), 0, QStringLiteral("old"), QStringLiteral("mine"));
+    EXPECT_FALSE(stale.ok);
+    EXPECT_TRUE(stale.error.contains(QStringLiteral("another computer"))) << stale.error.toStdString();
+    EXPECT_TRUE(ReplaceSettingsLineIfUnchanged(dir.folder(), 0, QStringLiteral("new"), QStringLiteral("mine")).ok);
+    EXPECT_EQ(dir.read(QStringLiteral("stvdata.dat")), QByteArray("mine\r\n\r\nSound Off\r\nfour\r\n"));
+
+    filelock::setWaitForTesting(std::chrono::milliseconds(50));
+    {
+        const filelock::FileLock otherComputer(dir.path(SettingsLockFileName));
+        ASSERT_TRUE(otherComputer.held());
+        const atomicfile::WriteResult busy = ReplaceSettingsLine(dir.folder(), seenWhenTheDialogOpened, 2, SoundOnText);
+        EXPECT_FALSE(busy.ok);
+        EXPECT_TRUE(busy.error.contains(QStringLiteral("stvdata.dat"))) << busy.error.toStdString();
+        EXPECT_TRUE(busy.error.contains(QStringLiteral("another computer"))) << busy.error.toStdString();
+    }
+    filelock::setWaitForTesting(std::nullopt);
+    EXPECT_EQ(dir.read(QStringLiteral("stvdata.dat")), QByteArray("mine\r\n\r\nSound Off\r\nfour\r\n"));
 }
 
 TEST(EnsureSettingsFileTest, RenamesTheShippedFileOnceAndNeverOverAnExistingOne)

@@ -128,6 +128,21 @@ TEST_F(ChangePasswordTest, AFailedWriteIsToldAndNotReportedAsSuccess)
     EXPECT_TRUE(dialogOpen());
 }
 
+// Another computer changed the password while this window was open: the change typed here was
+// checked against the old password, so it must not replace the new one.
+TEST_F(ChangePasswordTest, APasswordChangedOnAnotherComputerMeanwhileIsKept)
+{
+    QWidget* d = open();
+    ASSERT_NE(d, nullptr);
+    dir.write(QStringLiteral("stvdata.dat"), "Comet4" + OtherLines);
+    type(d, QStringLiteral("rocket9"), QStringLiteral("tulip"), QStringLiteral("tulip"));
+    click(d, "Command1");
+
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("another computer"))) << platform.messages[0].text.toStdString();
+    EXPECT_EQ(settings(), "Comet4" + OtherLines);
+}
+
 TEST_F(ChangePasswordTest, CancelOrAnotherActiveWindowClosesWithoutWriting)
 {
     QWidget* d = open();

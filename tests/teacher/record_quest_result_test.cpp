@@ -106,9 +106,9 @@ protected:
 TEST_F(RecordQuestResultTest, WritesTheMergedRecordAndKeepsTheNamesByteForByte)
 {
     dir.write(relative, recordFixture("ann_lee_two_topics.stu"));
-    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 150000));
-    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000));
-    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral("Adjectives"), QStringLiteral("Colours"), 200000));
+    ASSERT_EQ(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 150000), RecordUpdate::Saved);
+    ASSERT_EQ(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000), RecordUpdate::Saved);
+    ASSERT_EQ(RecordQuestResult(path, QStringLiteral("Adjectives"), QStringLiteral("Colours"), 200000), RecordUpdate::Saved);
     EXPECT_EQ(dir.read(relative), QByteArray("10/2/2006\r\nAnn\r\nLee\r\n"
                                              "*Nouns\r\nPlurals\r\n50%\r\nProper nouns\r\n85%\r\nCommon nouns\r\n100%\r\n"
                                              "*Verbs\r\nAction verbs\r\n60%\r\n"
@@ -119,22 +119,27 @@ TEST_F(RecordQuestResultTest, AnsiNamesComeOutByteForByte)
 {
     const QByteArray before = recordFixture("names_windows_1252.stu");
     dir.write(relative, before);
-    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral(u"Pr\u00e9dicats"), QStringLiteral("Lesson1"), 50000));
+    ASSERT_EQ(RecordQuestResult(path, QStringLiteral(u"Pr\u00e9dicats"), QStringLiteral("Lesson1"), 50000), RecordUpdate::Saved);
     EXPECT_EQ(dir.read(relative), before + "*Pr\xe9" "dicats\r\nLesson1\r\n25%\r\n");
 }
 
 TEST_F(RecordQuestResultTest, ShortRecordLosesNoLine)
 {
     dir.write(relative, recordFixture("short_date_only.stu"));
-    ASSERT_TRUE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 0));
+    ASSERT_EQ(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 0), RecordUpdate::Saved);
     EXPECT_EQ(dir.read(relative), QByteArray("*****\r\n\r\n\r\n*Nouns\r\nPlurals\r\n0%\r\n"));
 }
 
 TEST_F(RecordQuestResultTest, RecordThatIsGoneIsNotMadeAgain)
 {
-    EXPECT_FALSE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000));
+    EXPECT_EQ(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000), RecordUpdate::Gone);
     EXPECT_FALSE(dir.exists(relative));
     EXPECT_FALSE(dir.exists(QStringLiteral("students")));
+    // Renamed since the sign-in (another computer signed the student in, or the teacher set a new
+    // password): the result is not written under the old name, and no second record appears.
+    dir.write(QStringLiteral("students/Room 5/new.stu"), "*****\r\nAnn\r\nLee\r\n");
+    EXPECT_EQ(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000), RecordUpdate::Gone);
+    EXPECT_EQ(StudentsFolder(dir.folder()).ListRecords(QStringLiteral("Room 5")), QStringList({"new.stu"}));
 }
 
 TEST_F(RecordQuestResultTest, FailedWriteLeavesTheRecordAsItWas)
@@ -142,7 +147,7 @@ TEST_F(RecordQuestResultTest, FailedWriteLeavesTheRecordAsItWas)
     const QByteArray before = recordFixture("ann_lee_two_topics.stu");
     dir.write(relative, before);
     atomicfile::failNextWriteAfterBytesForTesting(20);
-    EXPECT_FALSE(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000));
+    EXPECT_EQ(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000), RecordUpdate::Failed);
     EXPECT_EQ(dir.read(relative), before);
 }
 

@@ -184,7 +184,8 @@ TEST_F(EditStudentTest, ARecordThatHasGoneIsNotRecreatedWithoutItsResults)
     const RosterSaveResult saved =
         saveEditedStudent(students, Room, rows, 0, {QStringLiteral("Ann"), QStringLiteral("Lee"), {}});
     EXPECT_FALSE(saved.saved);
-    EXPECT_EQ(saved.message, RecordUnreadableText);
+    EXPECT_EQ(saved.message, RecordGoneText);
+    EXPECT_TRUE(saved.rosterChanged);
     EXPECT_FALSE(files().contains(ann));
 }
 

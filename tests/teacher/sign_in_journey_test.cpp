@@ -47,7 +47,8 @@ TEST_F(SignInJourneyTest, SignInRecordAQuestAndSignOff)
     QTRY_VERIFY(windows(QStringLiteral("ChooseClassForm")).isEmpty());
 
     // The results screen of a quest on Nouns, Plurals with 15 chests opened right.
-    EXPECT_TRUE(RecordQuestResult(state.StudentFile, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 150000));
+    EXPECT_EQ(RecordQuestResult(state.StudentFile, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 150000),
+              RecordUpdate::Saved);
     EXPECT_EQ(dir.read(relative), QByteArray("12/15/2026\r\nAnn\r\nLee\r\n"
                                              "*Nouns\r\nPlurals\r\n75%\r\nProper nouns\r\n85%\r\nCommon nouns\r\n100%\r\n"
                                              "*Verbs\r\nAction verbs\r\n60%\r\n"));

@@ -1,3 +1,5 @@
+#include "platform/atomic_file.h"
+#include "platform/file_lock.h"
 #include "support/screen_test.h"
 #include "teacher/record_fixtures.h"
 #include "teacher/record_key.h"
@@ -225,6 +227,62 @@ TEST_F(StuListTest, RemovingAsksFirstThenDeletesTheRecordAndLowersTheTotal)
     EXPECT_EQ(rows(), QStringList({"Zed Young"}));
     EXPECT_EQ(total(), QStringLiteral("Total in Class: 1"));
     EXPECT_EQ(form->NumberofKids, 1);
+}
+
+// A new password renames the record, then rewrites it. When the rewrite fails, the rename is undone:
+// the record keeps its name and every byte, the row still stands for it (a Remove then deletes it),
+// and the student still signs in with the old password.
+TEST_F(StuListTest, AFailedPasswordChangeLeavesTheRecordAndTheListAsTheyWere)
+{
+    const QString ann = addRecord(QStringLiteral("annpass"), recordFixture("ann_lee_two_topics.stu"));
+    open();
+    select(0);
+    click("Command3");
+    fill(QStringLiteral("Anne"), QStringLiteral("Lee"), QStringLiteral("lion3"));
+    atomicfile::failNextWriteAfterBytesForTesting(20);
+    click("Command4");
+    atomicfile::failNextWriteAfterBytesForTesting(-1);
+
+    EXPECT_EQ(messageTexts(), QStringList({RecordNotSavedText}));
+    EXPECT_EQ(recordFiles(), QStringList({ann}));
+    EXPECT_EQ(dir.read(QStringLiteral("students/Room 5/") + ann), recordFixture("ann_lee_two_topics.stu"));
+    EXPECT_TRUE(panelShown()) << "the teacher may try again";
+
+    click("Command6");
+    select(0);
+    platform.nextAnswers = {MessageAnswer::Yes};
+    click("Command2");
+    EXPECT_TRUE(recordFiles().isEmpty()) << "the row still named the record";
+}
+
+// Another computer: it holds the class's lock for longer than the roster waits, or it removed the
+// student being edited. Nothing is written, the teacher is told, and a roster that no longer
+// matches the folder is read anew.
+TEST_F(StuListTest, ARecordBusyOrGoneOnAnotherComputerIsToldAndNothingIsWritten)
+{
+    const QString ann = addRecord(QStringLiteral("annpass"), recordFixture("ann_lee_two_topics.stu"));
+    const QString bo = addRecord(MakeRecordKey(QStringLiteral("zebra")), "*****\r\nBo\r\nKim\r\n");
+    open();
+    filelock::setWaitForTesting(std::chrono::milliseconds(50));
+    {
+        const filelock::FileLock otherComputer(dir.path(QStringLiteral("students/Room 5/") + ClassLockFileName));
+        ASSERT_TRUE(otherComputer.held());
+        select(0);
+        click("Command3");
+        fill(QStringLiteral("Anne"), QStringLiteral("Lee"), QString());
+        click("Command4");
+    }
+    filelock::setWaitForTesting(std::nullopt);
+    EXPECT_EQ(messageTexts(), QStringList({RecordsBusyText}));
+    EXPECT_EQ(dir.read(QStringLiteral("students/Room 5/") + ann), recordFixture("ann_lee_two_topics.stu"));
+
+    QFile::remove(dir.path(QStringLiteral("students/Room 5/") + ann));
+    click("Command4");
+    EXPECT_EQ(messageTexts(), QStringList({RecordsBusyText, RecordGoneText}));
+    EXPECT_EQ(recordFiles(), QStringList({bo})) << "nothing made in its place";
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(rows(), QStringList({"Bo Kim"}));
+    EXPECT_EQ(total(), QStringLiteral("Total in Class: 1"));
 }
 
 TEST_F(StuListTest, FinishedGoesBackToTheTeacherMenu)

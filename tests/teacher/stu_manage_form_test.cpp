@@ -185,4 +185,28 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"cancelled_save", QStringLiteral("Art"), std::nullopt, nullptr, nullptr, false}),
     ParamName());
 
+// A file of the chosen name exists (the extension added by the program included): the teacher is
+// asked before it is replaced, and No keeps it.
+TEST_F(StuManageFormTest, ExportAsksBeforeReplacingAFile)
+{
+    dir.write(QStringLiteral("students/Art/b.stu"), "*****\r\nBo\r\nKim\r\n");
+    dir.write(QStringLiteral("out.csv"), "the teacher's own table");
+    StuManageForm* form = open();
+    QPushButton* exportButton = child<QPushButton>(form, QStringLiteral("Command1_6"));
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        platform.nextInputs.push_back(QString());
+        platform.nextFileNames.push_back(dir.path(QStringLiteral("out")));
+        platform.nextAnswers.push_back(answer);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_EQ(platform.messages.back().text,
+                  QStringLiteral("\"%1\" already exists. Do you want to replace it?")
+                      .arg(QDir::toNativeSeparators(dir.path(QStringLiteral("out.csv")))));
+        EXPECT_EQ(platform.messages.back().buttons, MessageButtons::YesNo);
+        EXPECT_EQ(platform.messages.back().caption, QStringLiteral("Export Results"));
+        EXPECT_EQ(dir.read(QStringLiteral("out.csv")) == "the teacher's own table", answer == MessageAnswer::No);
+    }
+    EXPECT_TRUE(dir.read(QStringLiteral("out.csv")).contains("Art,Bo,Kim"));
+}
+
 } // namespace

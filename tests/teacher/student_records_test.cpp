@@ -4,9 +4,12 @@
 #include "support/printers.h"
 #include "support/temp_program_folder.h"
 #include "teacher/record_fixtures.h"
+#include "teacher/record_quest_result.h"
+#include "teacher/roster.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,18 +69,75 @@ TEST_F(StudentRecordsTest, DeleteClassReportsAFolderItCouldNotRemove)
     EXPECT_TRUE(dir.exists(QStringLiteral("students/Room 5/notes")));
 }
 
-TEST_F(StudentRecordsTest, EveryVisibleFileIsARecordKeyedByItsNameLessFourCharacters)
+TEST_F(StudentRecordsTest, RecordsAreTheVisibleStuFilesKeyedByTheirNameLessFourCharacters)
 {
-    for (const char* name : {"zed.stu", "Amy.STU", "bob.stu", "notes.txt", "abc", ".hidden.stu"})
+    for (const char* name : {"zed.stu", "Amy.STU", "bob.stu"})
         dir.write(QStringLiteral("students/Room 5/") + QLatin1String(name), "*****\r\n");
     const QStringList records = students.ListRecords(QStringLiteral("Room 5"));
-    EXPECT_EQ(records, QStringList({"abc", "Amy.STU", "bob.stu", "notes.txt", "zed.stu"}));
+    EXPECT_EQ(records, QStringList({"Amy.STU", "bob.stu", "zed.stu"}));
     QStringList keys;
     for (const QString& file : records)
         keys << recordKeyOf(file);
-    EXPECT_EQ(keys, QStringList({"", "Amy", "bob", "notes", "zed"}));
+    EXPECT_EQ(keys, QStringList({"Amy", "bob", "zed"}));
     EXPECT_TRUE(students.ListRecords(QStringLiteral("Missing")).isEmpty());
     EXPECT_TRUE(students.ListRecords(QStringLiteral("..")).isEmpty());
+}
+
+// Files that desktops, people and the program itself put into a shared class folder. Each holds
+// three lines, as a record does, so that a listing that took it for one would show a student.
+class NotARecordTest : public StudentRecordsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NotARecordTest, IsNeverListedAsAStudent)
+{
+    dir.write(QStringLiteral("students/Room 5/ann.stu"), "*****\r\nAnn\r\nLee\r\n");
+    dir.write(QStringLiteral("students/Room 5/") + QString::fromUtf8(GetParam()), "x\r\ny\r\nz\r\n");
+    EXPECT_EQ(students.ListRecords(QStringLiteral("Room 5")), QStringList({"ann.stu"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NotARecordTest,
+                         ::testing::Values("Thumbs.db", "desktop.ini", ".DS_Store", "._ann.stu", ".hidden.stu",
+                                           "ehthumbs.db", "notes.txt", "abc", "ann.stu.bak", "ann.stu~", "~$ann.stu",
+                                           ".syntavo.lock", ".ann.stu.Xq12ab", "Icon\r"));
+
+// A student who may write into `students` makes a class folder that is a link to the teacher's own
+// folder. Nothing may be listed, read, written, renamed or deleted through it, neither by deleting
+// the class nor by editing it; and a record that is a link is never followed either.
+TEST_F(StudentRecordsTest, NothingIsReachedThroughALinkedClassOrRecord)
+{
+    QTemporaryDir teachers;
+    const QString letter = teachers.path() + QStringLiteral("/letter.stu");
+    const QString plan = teachers.path() + QStringLiteral("/plan.txt");
+    const QByteArray letterBytes = "Dear parents\r\nplease\r\nsign\r\n";
+    for (const QString& file : QStringList{letter, plan}) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(letterBytes);
+    }
+    dir.write(QStringLiteral("students/Room 5/ann.stu"), "*****\r\nAnn\r\nLee\r\n");
+    ASSERT_TRUE(QFile::link(teachers.path(), dir.path(QStringLiteral("students/Zzz"))));
+    ASSERT_TRUE(QFile::link(letter, dir.path(QStringLiteral("students/Room 5/bob.stu"))));
+    const QString linked = dir.path(QStringLiteral("students/Zzz/letter.stu"));
+
+    EXPECT_EQ(students.ListClasses(), QStringList({"Room 5"}));
+    EXPECT_TRUE(students.ListRecords(QStringLiteral("Zzz")).isEmpty());
+    EXPECT_EQ(students.ListRecords(QStringLiteral("Room 5")), QStringList({"ann.stu"}));
+    EXPECT_FALSE(ReadRecordLines(linked));
+    EXPECT_FALSE(ReadRecordLines(dir.path(QStringLiteral("students/Room 5/bob.stu"))));
+    EXPECT_EQ(RecordQuestResult(linked, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000), RecordUpdate::Gone);
+    EXPECT_FALSE(students.RenameRecord(QStringLiteral("Zzz"), QStringLiteral("letter.stu"), QStringLiteral("k")));
+    students.DeleteRecord(QStringLiteral("Zzz"), QStringLiteral("letter.stu"));
+    EXPECT_FALSE(saveNewStudent(students, QStringLiteral("Zzz"), {}, {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("pw")}).saved);
+    EXPECT_FALSE(students.DeleteClass(QStringLiteral("Zzz")));
+    EXPECT_EQ(students.CreateClass(QStringLiteral("zzz")), CreateClassResult::NotAFolder);
+    EXPECT_TRUE(students.DeleteClass(QStringLiteral("Room 5"))) << "the link in it goes, not what it points to";
+
+    EXPECT_EQ(QDir(teachers.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"letter.stu", "plan.txt"}));
+    for (const QString& file : QStringList{letter, plan}) {
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), letterBytes) << file.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dir.path(QStringLiteral("students/Zzz"))).isSymLink()) << "the link is left for whoever made it";
 }
 
 TEST_F(StudentRecordsTest, NewRecordHasExactlyThreeLinesAndNeverReplacesAnother)

@@ -1,0 +1,56 @@
+#pragma once
+// A lock that several computers sharing one program folder respect (a classroom share on SMB or
+// NFS): a small lock file created exclusively beside what it guards, as QLockFile makes it. Whoever
+// creates the file holds the lock; everyone else waits a little and then gives up, so that a lock
+// that stays held is reported to the user and never waited on for ever. A lock file left behind by a
+// program that died is recovered: at once when that program ran on this computer, otherwise once
+// the file is older than StaleAfter.
+#include <QLockFile>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace filelock {
+
+// How long an operation waits for a lock before it tells the user that the files are busy.
+inline constexpr std::chrono::milliseconds WaitBeforeGivingUp{3000};
+// A lock file this old is taken for the leftover of a program that stopped while it held the lock.
+// Far longer than any operation holds a lock (a few reads and writes of small files).
+inline constexpr std::chrono::milliseconds StaleAfter{20000};
+
+enum class State {
+    Held,
+    Busy,    // another program (here or on another computer) held it for the whole wait
+    Failed,  // the lock file could not be made: the folder is missing or not writable
+};
+
+class FileLock {
+public:
+    // Takes the lock whose file is `lockPath`, waiting up to `wait` (WaitBeforeGivingUp when not given).
+    explicit FileLock(const QString& lockPath, std::optional<std::chrono::milliseconds> wait = std::nullopt);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // How the attempt to take the lock ended.
+    State state() const { return state_; }
+    bool held() const { return state_ == State::Held && !released_; }
+    // Gives the lock up before the end of the scope (the lock file is removed).
+    void release();
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    State state_ = State::Failed;
+    bool released_ = false;
+};
+
+// Tests only: every lock is taken at once without a lock file, as if the program had no locking;
+// the test of several computers on one folder uses it to show that it fails without the lock.
+void takeLocksOutForTesting(bool out);
+// Tests only: the wait before a lock counts as busy, so that a test of a busy lock is quick; nothing
+// restores WaitBeforeGivingUp.
+void setWaitForTesting(std::optional<std::chrono::milliseconds> wait);
+
+}  // namespace filelock

@@ -1,0 +1,78 @@
+#include "platform/file_lock.h"
+
+#include "support/printers.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using std::chrono::milliseconds;
+constexpr milliseconds Short{50};
+
+class FileLockTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/.records.lock");
+
+    // A lock file as a program that stopped without letting go leaves it: made on `host` (this
+    // computer when empty), naming a process that no longer runs, last touched `age` ago.
+    void leaveLockFile(const QByteArray& host, std::chrono::seconds age) const
+    {
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        ASSERT_TRUE(gone.waitForFinished());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const bool here = host.isEmpty();
+        file.write(QByteArray::number(gone.processId()) + "\nsyntavo\n" +
+                   (here ? QSysInfo::machineHostName().toUtf8() : host) + '\n' +
+                   (here ? QSysInfo::machineUniqueId() : host) + '\n' + QSysInfo::bootUniqueId() + '\n');
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age.count()), QFileDevice::FileModificationTime));
+    }
+};
+
+TEST_F(FileLockTest, OneHolderAtATimeAndTheOthersGiveUpAfterTheirWait)
+{
+    {
+        const filelock::FileLock first(path, Short);
+        ASSERT_EQ(first.state(), filelock::State::Held);
+        EXPECT_TRUE(QFileInfo::exists(path));
+        const filelock::FileLock second(path, Short);
+        EXPECT_EQ(second.state(), filelock::State::Busy);
+        EXPECT_FALSE(second.held());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path)) << "the lock file goes with the lock";
+    filelock::FileLock again(path, Short);
+    EXPECT_TRUE(again.held());
+    again.release();
+    EXPECT_FALSE(again.held());
+    EXPECT_TRUE(filelock::FileLock(path, Short).held());
+}
+
+TEST_F(FileLockTest, ALeftoverLockIsRecoveredButALiveOneIsNot)
+{
+    // Left by a program of this computer that is gone: recovered at once.
+    leaveLockFile({}, std::chrono::seconds(0));
+    EXPECT_TRUE(filelock::FileLock(path, Short).held());
+    // Left by another computer: recovered only once it is older than any lock is held.
+    leaveLockFile("another-computer", std::chrono::seconds(5));
+    EXPECT_EQ(filelock::FileLock(path, Short).state(), filelock::State::Busy);
+    leaveLockFile("another-computer", std::chrono::duration_cast<std::chrono::seconds>(filelock::StaleAfter) + std::chrono::seconds(5));
+    EXPECT_TRUE(filelock::FileLock(path, Short).held());
+}
+
+TEST_F(FileLockTest, ALockFileThatCannotBeMadeFailsAtOnce)
+{
+    EXPECT_EQ(filelock::FileLock(dir.path() + QStringLiteral("/missing/.lock"), std::chrono::seconds(30)).state(),
+              filelock::State::Failed);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Several computers on one shared program folder: processes that each act as one computer sign the
+// same students in, record their quest results, edit their names and set their passwords anew
+// (renaming the records), and save the settings lines, all at once. Afterwards every change that was
+// reported saved must be in the files, no record and no settings file may be damaged, and no student
+// may have two records. With the locks taken out the same run loses writes: see the disabled test.
+#include "share_actions.h"
+#include "platform/text_file.h"
+#include "shell/settings_file.h"
+#include "support/printers.h"
+#include "support/temp_program_folder.h"
+#include "teacher/record_key.h"
+#include "teacher/student_records.h"
+
+#include <QDeadlineTimer>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int ActionsPerWorker = 40;
+constexpr int RunSeconds = 90;  // the bound on one run; it takes about a second
+
+const QStringList InitialSettings = {QStringLiteral("qumbrelo"), QString(), QStringLiteral("Sound On"),
+                                     QStringLiteral("x3"),       QStringLiteral("x4"), QStringLiteral("x5")};
+
+struct Reports {
+    QMap<QString, QStringList> dates;        // student -> every date stamped
+    QMap<QString, QString> lastName;         // student -> the first name its one editor saved last
+    QMap<QStringList, QString> results;      // {student, topic, lesson} -> result
+    QMap<int, QString> lastSetting;          // line -> the text its one writer saved last
+};
+
+void makeFolder(const TempProgramFolder& dir)
+{
+    const StudentsFolder students(dir.folder());
+    ASSERT_EQ(students.CreateClass(sharetest::ClassName), CreateClassResult::Created);
+    for (int k = 0; k < sharetest::Students; ++k) {
+        // Student 0 has a plain key, as an earlier version wrote it: its first sign-in renames it.
+        const QString key = k == 0 ? sharetest::passwordOf(k) : MakeRecordKey(sharetest::passwordOf(k));
+        ASSERT_TRUE(students.CreateRecord(sharetest::ClassName, key, QStringLiteral("F%1").arg(k), sharetest::lastNameOf(k)));
+    }
+    ASSERT_TRUE(textfile::writeLines(dir.folder().path(SettingsFileName), InitialSettings).ok);
+}
+
+// Starts the workers at once and collects what they report; a worker that fails or overruns the
+// bound is a fault of its own.
+QStringList runWorkers(const TempProgramFolder& dir, bool withLocks, Reports& reports)
+{
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int w = 0; w < sharetest::Workers; ++w) {
+        auto& worker = workers.emplace_back(std::make_unique<QProcess>());
+        QStringList arguments = {dir.root(), QString::number(w), QString::number(ActionsPerWorker)};
+        if (!withLocks)
+            arguments << QStringLiteral("--no-lock");
+        worker->start(QStringLiteral(SYNTAVO_SHARE_WORKER), arguments);
+    }
+    QStringList faults;
+    const QDeadlineTimer deadline(RunSeconds * 1000);
+    for (int w = 0; w < sharetest::Workers; ++w) {
+        QProcess& worker = *workers[static_cast<std::size_t>(w)];
+        if (!worker.waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)))) {
+            worker.kill();
+            worker.waitForFinished();
+            faults << QStringLiteral("worker %1 did not end within %2 s").arg(w).arg(RunSeconds);
+            continue;
+        }
+        if (worker.exitStatus() != QProcess::NormalExit || worker.exitCode() != 0)
+            faults << QStringLiteral("worker %1 failed: %2").arg(w).arg(QString::fromLocal8Bit(worker.readAllStandardError()));
+        const QStringList lines = QString::fromLocal8Bit(worker.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            const QStringList part = line.split(QLatin1Char(' '));
+            if (part[0] == QLatin1String("date"))
+                reports.dates[part[1]] << part[2];
+            else if (part[0] == QLatin1String("name"))
+                reports.lastName[part[1]] = part[2];
+            else if (part[0] == QLatin1String("result"))
+                reports.results[{part[1], part[2], part[3]}] = part[4];
+            else if (part[0] == QLatin1String("setting"))
+                reports.lastSetting[part[1].toInt()] = line.section(QLatin1Char(' '), 2);
+        }
+    }
+    return faults;
+}
+
+// Every way in which the files fail what was reported.
+QStringList faultsInFiles(const TempProgramFolder& dir, const Reports& reports)
+{
+    QStringList faults;
+    const StudentsFolder students(dir.folder());
+    const QRegularExpression resultPattern(QStringLiteral("^\\d{1,3}%$"));
+    QMap<QString, int> recordsOf;
+    QMap<QStringList, QString> recorded;
+    for (const QString& file : students.ListRecords(sharetest::ClassName)) {
+        const QStringList lines = ReadRecordLines(students.recordPath(sharetest::ClassName, file)).value_or(QStringList());
+        const QString student = lines.value(2);
+        const int k = student.mid(1).toInt();
+        if (lines.size() < 3 || student != sharetest::lastNameOf(k) || k >= sharetest::Students) {
+            faults << QStringLiteral("damaged record %1 (%2 lines)").arg(file).arg(lines.size());
+            continue;
+        }
+        ++recordsOf[student];
+        if (!KeyMatches(recordKeyOf(file), sharetest::passwordOf(k)))
+            faults << QStringLiteral("%1's record %2 does not open with its password").arg(student, file);
+        QString topic;
+        for (qsizetype i = 3; i < lines.size(); i += 2) {
+            if (lines[i].startsWith(QLatin1Char('*'))) {
+                topic = lines[i].mid(1);
+                --i;  // a header is one line, not a pair
+                continue;
+            }
+            if (topic.isEmpty() || !resultPattern.match(lines.value(i + 1)).hasMatch()) {
+                faults << QStringLiteral("damaged results in %1's record at line %2").arg(student).arg(i + 1);
+                break;
+            }
+            recorded[{student, topic, lines[i]}] = lines[i + 1];
+        }
+        if (lines[1] != reports.lastName.value(student, QStringLiteral("F%1").arg(k)))
+            faults << QStringLiteral("%1's first name is %2, the last one saved %3")
+                          .arg(student, lines[1], reports.lastName.value(student));
+        const QStringList dates = reports.dates.value(student);
+        if (dates.isEmpty() ? lines[0] != NeverSignedIn : !dates.contains(lines[0]))
+            faults << QStringLiteral("%1's sign-in date %2 was never stamped").arg(student, lines[0]);
+    }
+    for (int k = 0; k < sharetest::Students; ++k) {
+        if (recordsOf.value(sharetest::lastNameOf(k)) != 1)
+            faults << QStringLiteral("%1 has %2 records").arg(sharetest::lastNameOf(k)).arg(recordsOf.value(sharetest::lastNameOf(k)));
+    }
+    for (auto result = reports.results.begin(); result != reports.results.end(); ++result) {
+        if (recorded.value(result.key()) != result.value())
+            faults << QStringLiteral("result %1 saved as %2 but the record holds \"%3\"")
+                          .arg(result.key().join(QLatin1Char('/')), result.value(), recorded.value(result.key()));
+    }
+    for (auto result = recorded.begin(); result != recorded.end(); ++result) {
+        if (!reports.results.contains(result.key()))
+            faults << QStringLiteral("result %1 is in a record but was never saved there").arg(result.key().join(QLatin1Char('/')));
+    }
+
+    const QStringList settings = ReadSettingsLines(dir.folder()).value_or(QStringList());
+    if (settings.size() != InitialSettings.size() || !settings.value(1).isEmpty())
+        faults << QStringLiteral("damaged settings file: ") + settings.join(QLatin1Char('|'));
+    for (int w = 0; w < sharetest::Workers; ++w) {
+        const int k = sharetest::settingsLineOf(w);
+        const QString expected = reports.lastSetting.value(k, InitialSettings.value(k));
+        if (settings.value(k) != expected)
+            faults << QStringLiteral("settings line %1 reads %2, the last one saved %3").arg(k).arg(settings.value(k), expected);
+    }
+    if (dir.exists(SettingsLockFileName) || dir.exists(QStringLiteral("students/Room 5/") + ClassLockFileName))
+        faults << QStringLiteral("a lock file was left behind");
+    return faults;
+}
+
+QStringList faultsOfOneRun(bool withLocks)
+{
+    TempProgramFolder dir;
+    makeFolder(dir);
+    Reports reports;
+    QStringList faults = runWorkers(dir, withLocks, reports);
+    if (reports.results.isEmpty() || reports.dates.isEmpty())
+        faults << QStringLiteral("the workers saved nothing");
+    return faults + faultsInFiles(dir, reports);
+}
+
+TEST(SharedFolderTest, ComputersWorkingOnTheSameRecordsAndSettingsLoseNothing)
+{
+    constexpr int Runs = 4;
+    for (int run = 0; run < Runs; ++run) {
+        const QStringList faults = faultsOfOneRun(true);
+        EXPECT_TRUE(faults.isEmpty()) << "run " << run << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Shows that the test above can fail: without the locks the same runs lose writes, damage nothing
+// on the disk (writes stay atomic) but leave lost results, names, settings lines or a second record.
+// Run it with --gtest_also_run_disabled_tests.
+TEST(SharedFolderTest, DISABLED_WithoutTheLocksWritesAreLost)
+{
+    constexpr int Runs = 20;
+    int failedRuns = 0;
+    for (int run = 0; run < Runs; ++run) {
+        const QStringList faults = faultsOfOneRun(false);
+        failedRuns += faults.isEmpty() ? 0 : 1;
+        std::cout << "run " << run << ": " << faults.size() << " faults" << (faults.isEmpty() ? "" : ", first: ")
+                  << faults.value(0).toStdString() << "\n";
+    }
+    std::cout << failedRuns << " of " << Runs << " runs without the locks failed\n";
+    EXPECT_GT(failedRuns, 0);
+}
+
+}  // namespace
