@@ -30,6 +30,23 @@ run_tests() {
   [ "$status" -eq 0 ] || exit "$status"
 }
 
+# The built program on a private X server with a window manager, driven through the accessibility
+# tree with the real pointer and keys. A journey that fails is run once more on its own, so that a
+# moment of a loaded machine (a window manager late to map a window) does not stop the run; a fault
+# of the program fails both times.
+run_desktop_journeys() {
+  echo "== desktop journeys"
+  local log=build/desktop-journeys.log failed
+  if tests/desktop/run.sh build/debug/bin/syntavo 2>&1 | tee "$log"; then
+    return 0
+  fi
+  failed=$(sed -n 's/^FAIL \([a-z_]*\) .*/\1/p' "$log" | tr '\n' ' ')
+  [ -n "$failed" ] || exit 1
+  echo "== desktop journeys again: $failed"
+  # shellcheck disable=SC2086
+  SYNTAVO_DESKTOP_OUT=build/desktop-journeys-again tests/desktop/run.sh build/debug/bin/syntavo $failed
+}
+
 # Every reader of outside data is fuzzed for a short, bounded time on its seed corpus.
 run_fuzzers() {
   shopt -s nullglob
@@ -50,6 +67,7 @@ run_fuzzers() {
 
 build debug
 run_tests debug
+run_desktop_journeys
 build fuzz
 run_fuzzers
 build asan

@@ -132,7 +132,7 @@ void ScreenNavigator::showSoundOptions(QWidget* opener) { ::showSoundOptions(*co
 
 void ScreenNavigator::showPasswordChange(QWidget* opener) { showChangePassword(*context_, opener); }
 
-QWidget* ScreenNavigator::makeUnlockExercise(std::function<void(bool)> closed)
+QWidget* ScreenNavigator::makeUnlockExercise(QWidget* map, std::function<void(bool)> closed)
 {
-    return new UnlockForm(*context_, std::move(closed));
+    return new UnlockForm(*context_, std::move(closed), map);
 }

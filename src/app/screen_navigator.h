@@ -27,7 +27,7 @@ public:
     void showClassChooser(QWidget* opener, std::function<void()> signedIn) override;
     void showSoundOptions(QWidget* opener) override;
     void showPasswordChange(QWidget* opener) override;
-    QWidget* makeUnlockExercise(std::function<void(bool)> closed) override;
+    QWidget* makeUnlockExercise(QWidget* map, std::function<void(bool)> closed) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -50,8 +50,8 @@ QString graphic(const AppContext& context, const char* name)
 
 }  // namespace
 
-UnlockForm::UnlockForm(AppContext& context, std::function<void(bool)> onClose)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+UnlockForm::UnlockForm(AppContext& context, std::function<void(bool)> onClose, QWidget* over)
+    : QDialog(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
       onClose_(std::move(onClose)),
       exercise_(context.state)

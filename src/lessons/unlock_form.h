@@ -19,7 +19,8 @@ class UnlockForm : public QDialog {
     Q_OBJECT
 public:
     // `onClose` is told, when the exercise closes by "Great!"/"Continue" (true) or "Skip" (false).
-    UnlockForm(AppContext& context, std::function<void(bool chestOpened)> onClose);
+    // `over` (the map) keeps the exercise in front of it: a click on the map never hides it.
+    UnlockForm(AppContext& context, std::function<void(bool chestOpened)> onClose, QWidget* over = nullptr);
 
     // The window's place on the screen, in twips.
     static QPointF placeOnScreen(const twips::Size& screen);

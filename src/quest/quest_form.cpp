@@ -210,7 +210,7 @@ void QuestForm::clickChest(int chest)
     ParseQuestSentence(state, lesson_, chest, directionsTemplate_,
                        {TranslationTable::of(context_.folder), RandomSource::program()});
     setInputLocked(true);
-    unlock_ = context_.navigator.makeUnlockExercise([this](bool opened) { unlockClosed(opened); });
+    unlock_ = context_.navigator.makeUnlockExercise(this, [this](bool opened) { unlockClosed(opened); });
 
     const QLabel* chestLabel = chests_[static_cast<std::size_t>(chest)];
     const QPoint onBoard = chestLabel->pos();
@@ -285,6 +285,7 @@ void QuestForm::endQuest()
     treasure_->hide();
     auto* results = new WinnerForm(context_, this);
     results->show();
+    results->activateWindow();  // the keys go to the results, not to the map behind them
     if (results->windowHandle() && windowHandle())
         results->windowHandle()->setTransientParent(windowHandle());
     finished_ = true;

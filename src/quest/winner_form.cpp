@@ -7,6 +7,7 @@
 #include "shell/screen_style.h"
 #include "teacher/record_quest_result.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -39,9 +40,10 @@ QFont playfulFont(qreal points, bool italic)
 }  // namespace
 
 WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), context_(context), map_(map)
+    : QWidget(map, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), context_(context), map_(map)
 {
     setObjectName(QStringLiteral("WinnerForm"));
+    setWindowTitle(QStringLiteral("Quest Results"));  // what a screen reader calls the window
     setAttribute(Qt::WA_DeleteOnClose);
     setBackgroundColour(this, QColor(255, 0, 0));
     const twips::Size screen = context_.platform.screenSize();
@@ -113,6 +115,17 @@ void WinnerForm::changeEvent(QEvent* event)
     // The results stay in front until "Continue".
     if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
         raise();
+}
+
+void WinnerForm::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close (Alt+F4) is taken as "Continue": the map behind takes no input any
+    // more, so closing the results alone would leave the child with no way on.
+    if (event->spontaneous()) {
+        proceed();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void WinnerForm::proceed()

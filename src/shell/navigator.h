@@ -36,7 +36,7 @@ public:
     virtual void showClassChooser(QWidget* opener, std::function<void()> signedIn) = 0;
     virtual void showSoundOptions(QWidget* opener) = 0;
     virtual void showPasswordChange(QWidget* opener) = 0;
-    // The quest map's unlock exercise, made hidden (the map shows it after its zoom); `closed` is
-    // told whether the chest was opened.
-    virtual QWidget* makeUnlockExercise(std::function<void(bool)> closed) = 0;
+    // The quest map's unlock exercise, made hidden over `map` (the map shows it after its zoom);
+    // `closed` is told whether the chest was opened.
+    virtual QWidget* makeUnlockExercise(QWidget* map, std::function<void(bool)> closed) = 0;
 };
