@@ -67,7 +67,7 @@ screen_config="$work/screen.json"
 echo '{"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}' > "$screen_config"
 echo "== peak memory" >&2
 quest_load=$(load)
-tour=${SYNTAVO_TOUR:-$(ls -t build/*/bin/syntavo-tour 2>/dev/null | head -1)}
+tour=${SYNTAVO_TOUR:-$(ls -t build/*/bin/syntavo-tour 2>/dev/null | head -1 || true)}  # a clean clone has none
 quest_peak=0
 [ -n "$tour" ] && quest_peak=$(QT_QPA_PLATFORM="offscreen:configfile=$screen_config" peak_kib "$tour" \
   "$build/bin" "$work/tour" Verbs "Level 1 - Action Verbs")
