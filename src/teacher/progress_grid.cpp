@@ -1,6 +1,7 @@
 #include "teacher/progress_grid.h"
 
 #include "quest/catalogue.h"
+#include "teacher/student_records.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -79,22 +80,15 @@ QList<Result> resultsOf(const QStringList& record)
 {
     QList<Result> results;
     QSet<std::pair<QString, QString>> seen;
-    QString topic;
-    qsizetype i = RecordHeaderLines;
-    while (i < record.size()) {
-        const QString line = record[i++];
-        if (line.startsWith(QLatin1Char('*'))) {
-            topic = line.mid(1);
-            continue;
-        }
-        const ChartCell percentage = parsePercentage(record.value(i++));
+    for (const RecordResult& entry : recordResults(record)) {
+        const ChartCell percentage = parsePercentage(entry.result);
         if (!percentage)
             continue;
-        const std::pair<QString, QString> key{folded(topic), folded(line)};
+        const std::pair<QString, QString> key{folded(entry.topic), folded(entry.lesson)};
         if (seen.contains(key))
             continue;
         seen.insert(key);
-        results.append({topic, line, *percentage});
+        results.append({entry.topic, entry.lesson, *percentage});
     }
     return results;
 }

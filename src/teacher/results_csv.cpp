@@ -25,19 +25,11 @@ QList<ResultRow> resultRows(const QString& className, const QStringList& record)
         className, recordLine(record, 2), recordLine(record, 3), signIn == NeverSignedIn ? QString() : signIn, {}, {},
         {}};
     QList<ResultRow> rows;
-    // The same reading as the reports: "*" heads a topic, then lesson line, result line pairs.
-    QString topic;
-    qsizetype i = RecordHeaderLines;
-    while (i < record.size()) {
-        const QString line = record[i++];
-        if (line.startsWith(QLatin1Char('*'))) {
-            topic = line.mid(1);
-            continue;
-        }
+    for (const RecordResult& entry : recordResults(record)) {
         ResultRow row = student;
-        row.topic = topic;
-        row.lesson = line;
-        row.result = record.value(i++);
+        row.topic = entry.topic;
+        row.lesson = entry.lesson;
+        row.result = entry.result;
         rows.append(row);
     }
     if (rows.isEmpty())

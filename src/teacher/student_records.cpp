@@ -246,3 +246,19 @@ QStringList withFullHeader(QStringList lines)
         lines.append(QString());
     return lines;
 }
+
+QList<RecordResult> recordResults(const QStringList& record)
+{
+    QList<RecordResult> results;
+    QString topic;
+    qsizetype i = RecordHeaderLines;
+    while (i < record.size()) {
+        const QString line = record[i++];
+        if (line.startsWith(QLatin1Char('*'))) {
+            topic = line.mid(1);
+            continue;
+        }
+        results.append({topic, line, record.value(i++)});
+    }
+    return results;
+}

@@ -21,6 +21,15 @@
 inline const QString RecordExtension = QStringLiteral(".stu");
 inline const QString NeverSignedIn = QStringLiteral("*****");
 inline constexpr qsizetype RecordHeaderLines = 3;  // date, first name, last name
+
+// One result as a record holds it: after the header, a "*" line heads a topic, then lesson line and
+// result line pairs follow (a lesson line at the very end has an empty result).
+struct RecordResult {
+    QString topic;
+    QString lesson;
+    QString result;
+};
+QList<RecordResult> recordResults(const QStringList& record);
 // The lock file of a class folder (hidden, and no record: see isRecordFileName).
 inline const QString ClassLockFileName = QStringLiteral(".syntavo.lock");
 
