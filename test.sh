@@ -47,22 +47,39 @@ run_desktop_journeys() {
   SYNTAVO_DESKTOP_OUT=build/desktop-journeys-again tests/desktop/run.sh build/debug/bin/syntavo $failed
 }
 
-# Every reader of outside data is fuzzed for a short, bounded time on its seed corpus.
+# Every reader of outside data is fuzzed for a short, bounded time on its seed corpus, two fuzzers at
+# a time (each uses one core).
+fuzz_one() {
+  local fuzzer=$1 name work
+  name=$(basename "$fuzzer")
+  work="build/fuzz/corpus/$name"
+  mkdir -p "$work" "fuzz/seeds/$name"
+  "$fuzzer" -max_total_time="${SYNTAVO_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 -timeout=10 \
+    "$work" "fuzz/seeds/$name" >"build/fuzz/$name.log" 2>&1
+}
+
 run_fuzzers() {
   shopt -s nullglob
-  for fuzzer in build/fuzz/fuzzers/*; do
-    local name work
-    name=$(basename "$fuzzer")
-    work="build/fuzz/corpus/$name"
-    mkdir -p "$work" "fuzz/seeds/$name"
-    echo "== fuzz: $name"
-    if ! "$fuzzer" -max_total_time="${SYNTAVO_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 -timeout=10 \
-        "$work" "fuzz/seeds/$name" >"build/fuzz/$name.log" 2>&1; then
-      tail -n 40 "build/fuzz/$name.log"
-      exit 1
-    fi
-    grep -E '^Done [0-9]+ runs' "build/fuzz/$name.log" || true
+  local fuzzers=(build/fuzz/fuzzers/*) i name failed=0
+  for ((i = 0; i < ${#fuzzers[@]}; i += 2)); do
+    local pids=()
+    for fuzzer in "${fuzzers[@]:i:2}"; do
+      echo "== fuzz: $(basename "$fuzzer")"
+      fuzz_one "$fuzzer" & pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
   done
+  for fuzzer in "${fuzzers[@]}"; do
+    name=$(basename "$fuzzer")
+    if grep -qE '^Done [0-9]+ runs' "build/fuzz/$name.log"; then
+      echo "$name: $(grep -E '^Done [0-9]+ runs' "build/fuzz/$name.log")"
+    else
+      echo "== fuzz: $name failed"
+      tail -n 40 "build/fuzz/$name.log"
+      failed=1
+    fi
+  done
+  [ "$failed" -eq 0 ] || exit 1
 }
 
 build debug
