@@ -43,6 +43,7 @@ PICTURES=(
   "tb_clipart.svg    tb_clipart.png      64    64  png"
   "tb_quickword.svg  tb_quickword.png    64    64  png"
   "tb_answers.svg    tb_answers.png      64    64  png"
+  "speaker.svg       speaker.png         64    64  png"
   "about.svg         about.png          256   256  png"
   "chest.svg         chest.gif          424   342  gif"
   "openchest.svg     openchest.gif      424   378  gif"

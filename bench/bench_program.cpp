@@ -96,7 +96,7 @@ QString contentFolder()
 
 }  // namespace
 
-BenchProgram::BenchProgram() : context_{state_, platform_, sound_, ProgramFolder(dir_.path()), navigator_}
+BenchProgram::BenchProgram() : context_{state_, platform_, sound_, speech_, ProgramFolder(dir_.path()), navigator_}
 {
     navigator_.attach(context_);
     if (!dir_.isValid() || !QFileInfo(contentFolder() + QStringLiteral("/directory.dat")).isFile())

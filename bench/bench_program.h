@@ -1,7 +1,7 @@
 #pragma once
 // What the screen and document benchmarks share: a copy of the shipped program folder in a
 // temporary folder, with a 2000-sentence lesson and a class of 40 students added, a platform that
-// answers every dialog at once and reports a 1920x1080 screen, and a silent sound channel.
+// answers every dialog at once and reports a 1920x1080 screen, and a silent sound channel and voice.
 #include "app/screen_navigator.h"
 #include "shell/app_context.h"
 
@@ -41,6 +41,13 @@ public:
     bool isPlaying() const override { return false; }
 };
 
+class SilentSpeech : public Speech {
+public:
+    bool hasVoice() const override { return false; }
+    void say(const QString&) override {}
+    void stop() override {}
+};
+
 class BenchProgram {
 public:
     // Copies the shipped content of the build's program folder (bin), or SYNTAVO_BENCH_CONTENT.
@@ -54,6 +61,7 @@ private:
     BenchPlatform platform_;
     SilentSound silent_;
     SoundPlayer sound_{silent_};
+    SilentSpeech speech_;
     ProgramState state_;
     ScreenNavigator navigator_;
     AppContext context_;

@@ -3,15 +3,18 @@
 # machine lacks. Quiet when nothing is missing. Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libsodium-dev libargon2-dev libgl-dev)
-runtime=(fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-qpa-plugins libwmf-bin)
-tests=(ccache qt6-base-private-dev desktop-file-utils appstream googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils xvfb openbox at-spi2-core python3-pyatspi xdotool imagemagick)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libsodium-dev libargon2-dev libgl-dev qt6-speech-dev qt6-declarative-dev)
+runtime=(fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-qpa-plugins libwmf-bin qt6-speech-flite-plugin qt6-speech-speechd-plugin)
+tests=(ccache lld qt6-base-private-dev desktop-file-utils appstream googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils xvfb openbox at-spi2-core python3-pyatspi xdotool imagemagick)
 bench=(hyperfine unrtf pandoc time jq)
+# A private sound server for the tests that play the real voice; without the desktop session
+# packages it would recommend.
+sound_server=(pulseaudio pulseaudio-utils)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}" "${runtime[@]}") ;;
-  test) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}") ;;
-  bench) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${bench[@]}") ;;
+  test) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${sound_server[@]}") ;;
+  bench) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${sound_server[@]}" "${bench[@]}") ;;
   *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
@@ -27,4 +30,9 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+plain=() bare=()
+for package in "${missing[@]}"; do
+  if [[ " ${sound_server[*]} " == *" $package "* ]]; then bare+=("$package"); else plain+=("$package"); fi
+done
+[ ${#plain[@]} -eq 0 ] || $sudo apt-get install -y -qq "${plain[@]}" >/dev/null
+[ ${#bare[@]} -eq 0 ] || $sudo apt-get install -y -qq --no-install-recommends "${bare[@]}" >/dev/null

@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_sound_backend.h"
+#include "platform/qt_speech.h"
 #include "shell/splash_back.h"
 
 #include <QApplication>
@@ -103,8 +104,9 @@ int main(int argc, char* argv[])
     ProgramState state;
     QtSoundBackend soundBackend;
     SoundPlayer sound(soundBackend);
+    QtSpeech speech;  // destroyed after the event loop: whatever it still says ends with the program
     ScreenNavigator navigator;
-    AppContext context{state, platform, sound, ProgramFolder(folder.root), navigator};
+    AppContext context{state, platform, sound, speech, ProgramFolder(folder.root), navigator};
     navigator.attach(context);
 
     auto* backdrop = new SplashBack(context);

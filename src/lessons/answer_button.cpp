@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 void showAnswerChoices(const std::array<QPushButton*, 4>& buttons, const QStringList& choices)
 {
@@ -21,4 +22,18 @@ void showAnswerChoices(const std::array<QPushButton*, 4>& buttons, const QString
         if (n > 0)
             QWidget::setTabOrder(shown[n - 1], shown[n]);
     }
+}
+
+QStringList choicesOnScreen(const std::array<QPushButton*, 4>& buttons)
+{
+    std::vector<const QPushButton*> shown;
+    for (const QPushButton* button : buttons) {
+        if (button && !button->isHidden())
+            shown.push_back(button);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+    QStringList choices;
+    for (const QPushButton* button : shown)
+        choices << button->text();
+    return choices;
 }

@@ -1,6 +1,7 @@
 #include "lessons/review.h"
 
 #include "lessons/answer_button.h"
+#include "lessons/read_to_me_button.h"
 #include "lessons/token_label.h"
 #include "lessons/token_layout.h"
 #include "lessons/translation_table.h"
@@ -37,6 +38,9 @@ constexpr double AnswerBoxWidth = 3705;
 constexpr double AnswerBoxHeight = 645;
 constexpr double MoveWidth = 2955;
 constexpr double MoveHeight = 645;
+constexpr double ReadToMeGap = 180;
+constexpr double ReadToMeWidth = 2200;
+constexpr double ReadToMeHeight = 510;
 
 const QColor Brown(128, 64, 0);
 const TokenLabel::Style ReviewTokenStyle{16, QColor(255, 192, 192)};
@@ -98,12 +102,19 @@ void Review::buildControls(double W, double H)
         addToolbarButton(toolbar, folder, QuitText, QStringLiteral("Exit Program"), QStringLiteral("tb_quit.png"));
     connect(home, &QAction::triggered, this, &Review::backToMainMenu);
     connect(glossary, &QAction::triggered, this, [this] { context_.navigator.showGlossary(); });
-    connect(quit, &QAction::triggered, this, [this] { context_.platform.quitProgram(); });
+    connect(quit, &QAction::triggered, this, [this] {
+        readToMe_->stopReading();
+        context_.platform.quitProgram();
+    });
 
     directionLabel_ =
         boxedLabel(this, QStringLiteral("DirectionLabel"), 15.75, QColor(0, 0, 255), QColor(255, 255, 128));
     directionLabel_->setWordWrap(true);
     placeTwips(directionLabel_, (W - DirectionWidth) / 2, DirectionTop, DirectionWidth, DirectionHeight);
+    readToMe_ = new ReadToMeButton(
+        context_, [this] { return readAloudOfScreen(directionLabel_->text(), tokens_, answers_); }, this);
+    placeTwips(readToMe_, (W + DirectionWidth) / 2 + ReadToMeGap, DirectionTop + (DirectionHeight - ReadToMeHeight) / 2,
+               ReadToMeWidth, ReadToMeHeight);
 
     frame_ = new QFrame(this);
     frame_->setObjectName(QStringLiteral("Frame1"));
@@ -186,6 +197,7 @@ void Review::showSentence()
     remainingLabel_->setText(exercise_.remainingShown() ? exercise_.remainingText() : QString());
     directionLabel_->setText(context_.state.DirectionsText);
     showAnswerBox();
+    readToMe_->sentenceShown(true);
 }
 
 void Review::layOutTokens()
@@ -296,6 +308,7 @@ void Review::flashTick()
 
 void Review::next()
 {
+    readToMe_->stopReading();
     if (exercise_.next() == ReviewExercise::Move::PastTheEnd) {
         context_.platform.beep();
         const MessageAnswer answer = context_.platform.messageBox(
@@ -312,6 +325,7 @@ void Review::next()
 
 void Review::back()
 {
+    readToMe_->stopReading();
     resetAnswerButtons();
     if (exercise_.back() == ReviewExercise::Move::Beeped)
         context_.platform.beep();
@@ -322,6 +336,7 @@ void Review::back()
 void Review::backToMainMenu()
 {
     flashTimer_->stop();
+    readToMe_->stopReading();
     context_.navigator.showMainMenu(this);
 }
 

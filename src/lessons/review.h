@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
+class ReadToMeButton;
 class TokenLabel;
 
 class Review : public QWidget {
@@ -59,6 +60,7 @@ private:
     QLabel* answerBox_ = nullptr;
     QLabel* leftLabel_ = nullptr;
     QTimer* flashTimer_ = nullptr;
+    ReadToMeButton* readToMe_ = nullptr;
 };
 
 // Makes the review for the lesson in the program state, not yet shown. A lesson that cannot be

@@ -1,6 +1,7 @@
 #include "lessons/unlock_form.h"
 
 #include "lessons/answer_button.h"
+#include "lessons/read_to_me_button.h"
 #include "lessons/token_label.h"
 #include "lessons/token_layout.h"
 #include "lessons/tokens.h"
@@ -140,6 +141,7 @@ void UnlockForm::buildControls()
     reset_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Reset"), timesFont(12));
     placeTwips(reset_, 1560, 6075, 1275, 345);
     connect(reset_, &QPushButton::clicked, this, [this] {
+        readToMe_->stopReading();
         context_.platform.beep();
         exercise_.showSentence();
         showSentence();
@@ -166,6 +168,10 @@ void UnlockForm::buildControls()
     flashTimer_->setObjectName(QStringLiteral("Timer1"));
     flashTimer_->setInterval(FlashMilliseconds);
     connect(flashTimer_, &QTimer::timeout, this, &UnlockForm::flash);
+
+    readToMe_ = new ReadToMeButton(
+        context_, [this] { return readAloudOfScreen(directions_->text(), tokens_, answers_); }, this);
+    placeTwips(readToMe_, 150, 240, 2400, 510);
 }
 
 void UnlockForm::showSentence()
@@ -199,6 +205,7 @@ void UnlockForm::showSentence()
         if (asked >= 0)
             tokens_[static_cast<std::size_t>(asked)]->setLook(TokenLabel::Look::Asked);
     }
+    readToMe_->sentenceShown(true);
 }
 
 void UnlockForm::layOutTokens()
@@ -265,6 +272,7 @@ void UnlockForm::chooseAnswer(int button)
 
 void UnlockForm::wrongAnswer()
 {
+    readToMe_->sentenceShown(false);
     for (TokenLabel* token : tokens_)
         token->clear();
     frame_->hide();
@@ -276,6 +284,7 @@ void UnlockForm::wrongAnswer()
 
 void UnlockForm::showEnd()
 {
+    readToMe_->sentenceShown(false);
     reset_->hide();
     resetFrame_->hide();
     skip_->hide();
@@ -320,6 +329,7 @@ void UnlockForm::leave(bool chestOpened)
 {
     leaving_ = true;
     flashTimer_->stop();
+    readToMe_->stopReading();
     if (onClose_)
         onClose_(chestOpened);
     close();

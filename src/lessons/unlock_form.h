@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
+class ReadToMeButton;
 class TokenLabel;
 
 class UnlockForm : public QDialog {
@@ -69,6 +70,7 @@ private:
     QWidget* skipFrame_ = nullptr;
     QWidget* greatFrame_ = nullptr;
     QTimer* flashTimer_ = nullptr;
+    ReadToMeButton* readToMe_ = nullptr;
 };
 
 inline const QString WrongChoiceText = QStringLiteral("Wrong choice! Click \"Reset\" to try again!");

@@ -17,6 +17,7 @@ import time
 import traceback
 
 import desktop as d
+import sound
 from desktop import BUTTON, LIST, TEXT, TOGGLE, JourneyFailure
 import lessons
 
@@ -637,6 +638,63 @@ def choose_with_keys(j, list_name, item):
     expect(item in rows, "no row %r in %r" % (item, list_name))
     for _ in range(rows.index(item)):
         d.key("Down")
+
+
+@journey
+def read_to_me(j):
+    """Read to Me with the real voice, playing into a private sound server: the review read on
+    Alt+R and Next-> while it reads; an exercise read on a click, Reset while it reads, the chest
+    opened after a reading; Skip while the voice reads, and Quit."""
+    expect(sound.SoundServer.available(), "pulseaudio or pactl is missing: scripts/install-deps.sh test installs them")
+    server = sound.SoundServer()
+    os.environ["PULSE_SERVER"] = server.address  # for the program started next
+    try:
+        title = j.start()
+        p = j.program
+        lesson = j.lesson("Nouns", FIND_NOUNS)
+        with j.step("the review, read on Alt+R, then Next->"):
+            p.press(title, "Grammar Review")
+            chooser = p.window("Grammar Review Options")
+            p.choose(chooser, "Choose a Topic:", "Nouns")
+            p.press(chooser, "OK")
+            p.choose(chooser, "Choose a Lesson:", FIND_NOUNS)
+            p.press(chooser, "Begin!")
+            p.answer("Would you like to review Nouns before doing the exercises?", "No", title="Review?")
+            review = p.window("Grammar Review", contains="Next->")
+            p.control(review, "Read to Me", role=BUTTON)
+            d.key("alt+r")
+            time.sleep(0.5)
+            p.press(review, "Next->")
+            wait_text(p, review, "Sentence 2 of %d" % len(lesson))
+            d.key("alt+r")
+            p.press(review, "Back to Main Screen")
+            title = j.main_menu()
+        with j.step("the first exercise of a quest: Read to Me, then Reset while it reads"):
+            board = begin_quest(j, title, NOUNS_QUEST, FIND_NOUNS)
+            exercise = open_chest(p, board)
+            sentence = current_sentence(p, exercise, lesson)
+            p.press(exercise, "Read to Me")
+            time.sleep(0.5)
+            p.press(exercise, "Reset")
+            expect(current_sentence(p, exercise, lesson) is sentence, "Reset did not show the same sentence again")
+        with j.step("the chest opened after a reading"):
+            p.press(exercise, "Read to Me")
+            answer_right(p, exercise, sentence)
+            wait_text(p, exercise, "Treasure recovered!")
+            expect(p.find_in(exercise, "Read to Me", role=BUTTON) is None, "Read to Me stays on the opened chest")
+            p.press(exercise, "Great!")
+            p.no_window("Unlock the Chest!")
+        with j.step("Skip while the voice reads, then Quit"):
+            exercise = open_chest(p, board)
+            p.press(exercise, "Read to Me")
+            p.press(exercise, "Skip")
+            p.no_window("Unlock the Chest!")
+            menu_item(j, board, "File", "Quit")
+            status = p.wait_exit()
+            expect(status == 0, "the program ended with status %d after Quit, not 0" % status)
+    finally:
+        os.environ.pop("PULSE_SERVER", None)
+        server.close()
 
 
 @journey

@@ -176,7 +176,7 @@ TEST_F(TitleTest, MissingOrShortSettingsStopTheProgramInOrderWritingNothing)
         if (!content.isEmpty())
             folder.write(QStringLiteral("stvdata.dat"), content);
         ScriptedPlatform quiet;
-        AppContext ctx{state, quiet, sound, folder.folder(), navigator};
+        AppContext ctx{state, quiet, sound, speech, folder.folder(), navigator};
         EXPECT_EQ(showMainMenu(ctx), nullptr);
         ASSERT_EQ(quiet.messages.size(), 1u);
         EXPECT_TRUE(quiet.messages[0].text.contains(QStringLiteral("stvdata.dat")));

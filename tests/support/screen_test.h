@@ -1,9 +1,11 @@
 #pragma once
 // A fixture for screen tests: a fresh program folder with settings, the scripted platform, a silent
-// sound channel and a program state; every window left open is closed and deleted afterwards.
+// sound channel and voice, and a program state; every window left open is closed and deleted
+// afterwards.
 #include "app/screen_navigator.h"
 #include "shell/app_context.h"
 #include "support/fake_sound_backend.h"
+#include "support/fake_speech.h"
 #include "support/scripted_platform.h"
 #include "support/printers.h"
 #include "support/temp_program_folder.h"
@@ -30,7 +32,8 @@ protected:
     ScriptedPlatform platform;
     FakeSoundBackend soundBackend;
     SoundPlayer sound{soundBackend};
+    FakeSpeech speech;
     ProgramState state;
     ScreenNavigator navigator;
-    AppContext context{state, platform, sound, dir.folder(), navigator};
+    AppContext context{state, platform, sound, speech, dir.folder(), navigator};
 };

@@ -97,6 +97,9 @@ int main(int argc, char** argv)
         if (kind == QStringLiteral("choice")) {
             const int right = state.CorrectChoice - 1;
             if (!wrongShown) {
+                // "Read to Me" with the keyboard's focus on it, as a child reaches it with Tab.
+                unlock->findChild<QPushButton*>(QStringLiteral("ReadToMeButton"))->setFocus(Qt::TabFocusReason);
+                tour.shot("exercise-read-to-me");
                 click(unlock->findChild<QPushButton*>(QStringLiteral("AnswerButton_%1").arg(right == 0 ? 1 : 0)));
                 tour.shot("exercise-wrong");
                 wrongShown = true;

@@ -10,6 +10,7 @@
 #include "shell/title.h"
 #include "shell/toolbar.h"
 #include "support/fake_sound_backend.h"
+#include "support/fake_speech.h"
 #include "tour/tour_support.h"
 
 #include <QAction>
@@ -46,7 +47,8 @@ int main(int argc, char** argv)
     SoundPlayer sound(backend);
     ProgramState state;
     ScreenNavigator navigator;
-    AppContext context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(argv[1])), navigator};
+    FakeSpeech speech;
+    AppContext context{state, platform, sound, speech, ProgramFolder(QString::fromLocal8Bit(argv[1])), navigator};
     navigator.attach(context);
     const tour::Shots shots(QString::fromLocal8Bit(argv[2]));
 

@@ -9,6 +9,7 @@
 #include "shell/app_context.h"
 #include "shell/program_state.h"
 #include "support/fake_sound_backend.h"
+#include "support/fake_speech.h"
 #include "support/scripted_platform.h"
 
 #include <QApplication>
@@ -18,11 +19,11 @@
 
 namespace tour {
 
-// The program as a tour runs it: the scripted platform as large as the screen, no sound, the data
-// folder given on the command line.
+// The program as a tour runs it: the scripted platform as large as the screen, no sound or speech,
+// the data folder given on the command line.
 struct Stage {
     explicit Stage(const char* dataFolder)
-        : context{state, platform, sound, ProgramFolder(QString::fromLocal8Bit(dataFolder)), navigator}
+        : context{state, platform, sound, speech, ProgramFolder(QString::fromLocal8Bit(dataFolder)), navigator}
     {
         navigator.attach(context);
         fonts::installSubstitutions();
@@ -31,6 +32,7 @@ struct Stage {
     ScriptedPlatform platform;
     FakeSoundBackend backend;
     SoundPlayer sound{backend};
+    FakeSpeech speech;  // a voice that is there, so that "Read to Me" shows
     ProgramState state;
     ScreenNavigator navigator;
     AppContext context;

@@ -1,0 +1,35 @@
+#pragma once
+// Speech through Qt's text-to-speech engines. The engine is chosen once, at start: the first one that
+// comes up ready with a voice, the desktop's speech service before the offline voice.
+#include "platform/speech.h"
+
+#include <QStringList>
+#include <memory>
+
+class QTextToSpeech;
+
+class QtSpeech : public Speech {
+public:
+    // `preferred` lists engine names to try first, in order; the rest follow in Qt's order.
+    explicit QtSpeech(const QStringList& preferred = {QStringLiteral("speechd"), QStringLiteral("flite")});
+    ~QtSpeech() override;
+    QtSpeech(const QtSpeech&) = delete;
+    QtSpeech& operator=(const QtSpeech&) = delete;
+
+    bool hasVoice() const override { return engine_ != nullptr; }
+    void say(const QString& text) override;
+    void stop() override;
+
+    // The engine in use ("flite", "speechd", ...), empty without a voice.
+    const QString& engineName() const { return engineName_; }
+    // Whether the engine is speaking now (it may take a moment to start after say()).
+    bool isSpeaking() const;
+    // Why the engines tried before the chosen one (or all of them, without a voice) did not come
+    // up, one line each.
+    const QStringList& failures() const { return failures_; }
+
+private:
+    std::unique_ptr<QTextToSpeech> engine_;
+    QString engineName_;
+    QStringList failures_;
+};
