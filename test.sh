@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the unit and screen tests (offscreen)
-# in a debug build, a short bounded run of every fuzzer, and all the tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# in a debug build, the desktop journeys on the built program, a short bounded run of every fuzzer,
+# and all the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -12,10 +12,14 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
 
+# Builds and fuzzers run under $nice while the desktop journeys run beside them: the journeys wait
+# on windows most of the time, and the program they drive gets a core at once when it needs one.
+nice=()
+
 build() {
   echo "== $1: build"
-  [ -f "build/$1/CMakeCache.txt" ] || cmake --preset "$1" >/dev/null
-  if ! cmake --build --preset "$1" >"build/$1-build.log" 2>&1; then
+  [ -f "build/$1/CMakeCache.txt" ] || "${nice[@]}" cmake --preset "$1" >/dev/null
+  if ! "${nice[@]}" cmake --build --preset "$1" >"build/$1-build.log" 2>&1; then
     cat "build/$1-build.log"
     exit 1
   fi
@@ -54,7 +58,7 @@ fuzz_one() {
   name=$(basename "$fuzzer")
   work="build/fuzz/corpus/$name"
   mkdir -p "$work" "fuzz/seeds/$name"
-  "$fuzzer" -max_total_time="${SYNTAVO_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 -timeout=10 \
+  "${nice[@]}" "$fuzzer" -max_total_time="${SYNTAVO_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 -timeout=10 \
     "$work" "fuzz/seeds/$name" >"build/fuzz/$name.log" 2>&1
 }
 
@@ -84,8 +88,18 @@ run_fuzzers() {
 
 build debug
 run_tests debug
-run_desktop_journeys
+# The journeys in the background, the fuzz and sanitizer builds beside them.
+run_desktop_journeys >build/desktop-journeys.out 2>&1 &
+journeys=$!
+trap 'kill "$journeys" 2>/dev/null || true' EXIT
+nice=(nice -n 10)
 build fuzz
 run_fuzzers
 build asan
+nice=()
+status=0
+wait "$journeys" || status=$?
+trap - EXIT
+cat build/desktop-journeys.out
+[ "$status" -eq 0 ] || exit "$status"
 run_tests asan
