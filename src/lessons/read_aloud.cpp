@@ -18,12 +18,16 @@ QString asSentence(const QString& text)
 
 QString readAloudText(const QString& directions, const QStringList& captions, const QStringList& choicesOnScreen)
 {
+    // The blank to fill in a choice sentence ("_____") is a pause as well; a voice would spell it.
+    static const QRegularExpression fillInBlank(QStringLiteral("_{2,}"));
     QString sentence;
     for (const QString& caption : captions)
-        sentence += IsBlankSlot(caption) ? QStringLiteral(" , ") : caption;
-    // A pause is a comma to a voice; blanks around it and pauses in a row say nothing more.
+        sentence += IsBlankSlot(caption) ? QStringLiteral(" , ") : QString(caption).replace(fillInBlank, QStringLiteral(" , "));
+    // A pause is a comma to a voice; blanks around it and pauses in a row say nothing more, and a
+    // mark that ends a clause ends the pause before it too.
     static const QRegularExpression pauses(QStringLiteral("\\s*,(\\s*,)*\\s*"));
-    sentence = sentence.simplified().replace(pauses, QStringLiteral(", "));
+    static const QRegularExpression pauseBeforeMark(QStringLiteral(",\\s*([.!?;:])"));
+    sentence = sentence.simplified().replace(pauses, QStringLiteral(", ")).replace(pauseBeforeMark, QStringLiteral("\\1"));
     static const QRegularExpression edges(QStringLiteral("^[,\\s]+|[,\\s]+$"));
     sentence.remove(edges);
 

@@ -50,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {QStringLiteral("sweetly"), QStringLiteral("Birds"), QStringLiteral("sing")},
                       QStringLiteral("Which word is the verb? Birds sing sweetly. Answer 1: sweetly. Answer 2: "
                                      "Birds. Answer 3: sing.")},
+        // The blank of a choice sentence is a pause too, not a row of underscores to spell out.
+        ReadAloudCase{"fill_in_blanks_are_pauses",
+                      QStringLiteral("Choose the plural noun that correctly fills the blank."),
+                      {QStringLiteral("Two "), QStringLiteral("_____ "), QStringLiteral("swam "), QStringLiteral("past "),
+                       QStringLiteral("six "), QStringLiteral("_____.")},
+                      {QStringLiteral("geese")},
+                      QStringLiteral("Choose the plural noun that correctly fills the blank. Two, swam past six. "
+                                     "Answer 1: geese.")},
         ReadAloudCase{"no_directions", QString(), {QStringLiteral("Run!")}, {}, QStringLiteral("Run!")},
         ReadAloudCase{"nothing_to_read", QStringLiteral("  "), {QStringLiteral(" ")}, {}, QString()}),
     ParamName());
