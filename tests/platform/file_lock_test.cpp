@@ -26,11 +26,13 @@ protected:
     {
         QProcess gone;
         gone.start(QStringLiteral("true"), {});
+        ASSERT_TRUE(gone.waitForStarted());
+        const qint64 gonePid = gone.processId();  // 0 once the process has ended
         ASSERT_TRUE(gone.waitForFinished());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         const bool here = host.isEmpty();
-        file.write(QByteArray::number(gone.processId()) + "\nsyntavo\n" +
+        file.write(QByteArray::number(gonePid) + "\nsyntavo\n" +
                    (here ? QSysInfo::machineHostName().toUtf8() : host) + '\n' +
                    (here ? QSysInfo::machineUniqueId() : host) + '\n' + QSysInfo::bootUniqueId() + '\n');
         file.close();
@@ -65,10 +67,8 @@ TEST_F(FileLockTest, AnotherComputersLeftoverLockIsRecoveredOnlyOnceItIsOld)
     EXPECT_TRUE(filelock::FileLock(path, Short).held());
 }
 
-// Left by a program of this computer that is gone: meant to be recovered at once. Disabled: on the
-// team's build machines the hand-made lock file below is not taken for one of this computer's, and
-// the lock waits for its age instead (see the notes of the shared-folder work).
-TEST_F(FileLockTest, DISABLED_AGoneProgramsLockOnThisComputerIsRecoveredAtOnce)
+// Left by a program of this computer that is gone: recovered at once, whatever its age.
+TEST_F(FileLockTest, AGoneProgramsLockOnThisComputerIsRecoveredAtOnce)
 {
     leaveLockFile({}, std::chrono::seconds(0));
     EXPECT_TRUE(filelock::FileLock(path, Short).held());
