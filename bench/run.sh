@@ -96,6 +96,11 @@ done < "$table"
 awk -F'\t' '/syntavo-tool convert/ { ours = $2 } /unrtf/ { unrtf = $2 } /pandoc/ { pandoc = $2 }
   END { printf "\nRTF reading, whole processes: syntavo-tool convert is %.1f times as fast as unrtf and %.1f times as fast as pandoc\n",
         unrtf / ours, pandoc / ours }' "$table"
-printf 'Peak memory: a whole quest (%s, offscreen 1920x1080) %.1f MiB at load %s; syntavo-tool convert of the RTF document %.1f MiB\n' \
-  "${tour:-no syntavo-tour found}" "$(awk -v k="$quest_peak" 'BEGIN { print k / 1024 }')" "$quest_load" \
+if [ -n "$tour" ]; then
+  quest=$(printf 'a whole quest (%s, offscreen 1920x1080) %.1f MiB at load %s' "$tour" \
+    "$(awk -v k="$quest_peak" 'BEGIN { print k / 1024 }')" "$quest_load")
+else
+  quest="a whole quest not measured (no syntavo-tour: build the tests, ./test.sh, or set SYNTAVO_TOUR)"
+fi
+printf 'Peak memory: %s; syntavo-tool convert of the RTF document %.1f MiB\n' "$quest" \
   "$(awk -v k="$rtf_peak" 'BEGIN { print k / 1024 }')"
