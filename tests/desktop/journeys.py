@@ -333,21 +333,27 @@ def student(j):
         j.quit_from(title)
 
 
+def open_review(j, title, topic, lesson_name, lesson_text_first=False):
+    """From the main menu to the review's first sentence, through the chooser and "Review?"."""
+    p = j.program
+    p.press(title, "Grammar Review")
+    chooser = p.window("Grammar Review Options")
+    p.choose(chooser, "Choose a Topic:", topic)
+    p.press(chooser, "OK")
+    p.choose(chooser, "Choose a Lesson:", lesson_name)
+    p.press(chooser, "Begin!")
+    p.answer("Would you like to review %s before doing the exercises?" % topic,
+             "Yes" if lesson_text_first else "No", title="Review?")
+    if lesson_text_first:
+        viewer = p.window("Directions")
+        p.press(viewer, "Continue")
+    return p.window("Grammar Review", contains="Next->")
+
+
 def review_lesson(j, title, topic, lesson_name, lesson_text_first):
     p = j.program
     with j.step("the review chooser: %s, %s" % (topic, lesson_name)):
-        p.press(title, "Grammar Review")
-        chooser = p.window("Grammar Review Options")
-        p.choose(chooser, "Choose a Topic:", topic)
-        p.press(chooser, "OK")
-        p.choose(chooser, "Choose a Lesson:", lesson_name)
-        p.press(chooser, "Begin!")
-        p.answer("Would you like to review %s before doing the exercises?" % topic,
-                 "Yes" if lesson_text_first else "No", title="Review?")
-        if lesson_text_first:
-            viewer = p.window("Directions")
-            p.press(viewer, "Continue")
-        review = p.window("Grammar Review", contains="Next->")
+        review = open_review(j, title, topic, lesson_name, lesson_text_first)
     lesson = j.lesson(topic, lesson_name)
     for n in range(len(lesson)):
         with j.step("%s: sentence %d of %d" % (lesson_name, n + 1, len(lesson))):
@@ -653,14 +659,7 @@ def read_to_me(j):
         p = j.program
         lesson = j.lesson("Nouns", FIND_NOUNS)
         with j.step("the review, read on Alt+R, then Next->"):
-            p.press(title, "Grammar Review")
-            chooser = p.window("Grammar Review Options")
-            p.choose(chooser, "Choose a Topic:", "Nouns")
-            p.press(chooser, "OK")
-            p.choose(chooser, "Choose a Lesson:", FIND_NOUNS)
-            p.press(chooser, "Begin!")
-            p.answer("Would you like to review Nouns before doing the exercises?", "No", title="Review?")
-            review = p.window("Grammar Review", contains="Next->")
+            review = open_review(j, title, "Nouns", FIND_NOUNS)
             p.control(review, "Read to Me", role=BUTTON)
             d.key("alt+r")
             time.sleep(0.5)
@@ -925,14 +924,7 @@ def close_main_screens(j):
     title = j.start()
     p = j.program
     with j.step("the review: the program ends"):
-        p.press(title, "Grammar Review")
-        chooser = p.window("Grammar Review Options")
-        p.choose(chooser, "Choose a Topic:", "Nouns")
-        p.press(chooser, "OK")
-        p.choose(chooser, "Choose a Lesson:", FIND_NOUNS)
-        p.press(chooser, "Begin!")
-        p.answer(None, "No", title="Review?")
-        close_and_expect(j, p.window("Grammar Review", contains="Next->"), "ends")
+        close_and_expect(j, open_review(j, title, "Nouns", FIND_NOUNS), "ends")
     title = j.start()
     p = j.program
     with j.step("the sound options over the teacher menu"):
