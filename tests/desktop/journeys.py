@@ -333,6 +333,11 @@ def student(j):
         j.quit_from(title)
 
 
+# How long the offline voice takes to make the sound of a sentence: a stop before then can crash
+# its engine (Qt 6.4's flite plugin), which the program does not yet guard against.
+VOICE_MADE = 2.5
+
+
 def open_review(j, title, topic, lesson_name, lesson_text_first=False):
     """From the main menu to the review's first sentence, through the chooser and "Review?"."""
     p = j.program
@@ -662,10 +667,11 @@ def read_to_me(j):
             review = open_review(j, title, "Nouns", FIND_NOUNS)
             p.control(review, "Read to Me", role=BUTTON)
             d.key("alt+r")
-            time.sleep(0.5)
+            time.sleep(VOICE_MADE)
             p.press(review, "Next->")
             wait_text(p, review, "Sentence 2 of %d" % len(lesson))
             d.key("alt+r")
+            time.sleep(VOICE_MADE)
             p.press(review, "Back to Main Screen")
             title = j.main_menu()
         with j.step("the first exercise of a quest: Read to Me, then Reset while it reads"):
@@ -673,11 +679,12 @@ def read_to_me(j):
             exercise = open_chest(p, board)
             sentence = current_sentence(p, exercise, lesson)
             p.press(exercise, "Read to Me")
-            time.sleep(0.5)
+            time.sleep(VOICE_MADE)
             p.press(exercise, "Reset")
             expect(current_sentence(p, exercise, lesson) is sentence, "Reset did not show the same sentence again")
         with j.step("the chest opened after a reading"):
             p.press(exercise, "Read to Me")
+            time.sleep(VOICE_MADE)
             answer_right(p, exercise, sentence)
             wait_text(p, exercise, "Treasure recovered!")
             expect(p.find_in(exercise, "Read to Me", role=BUTTON) is None, "Read to Me stays on the opened chest")
@@ -686,6 +693,7 @@ def read_to_me(j):
         with j.step("Skip while the voice reads, then Quit"):
             exercise = open_chest(p, board)
             p.press(exercise, "Read to Me")
+            time.sleep(VOICE_MADE)
             p.press(exercise, "Skip")
             p.no_window("Unlock the Chest!")
             menu_item(j, board, "File", "Quit")

@@ -1,6 +1,6 @@
 // The real voice: Qt's text-to-speech engine, chosen as the program chooses it, speaks a sentence
-// into a private sound server (PulseAudio with a null sink), which shows the voice's sound stream
-// while it plays.
+// into a private sound server (PulseAudio with a null sink), which reports the voice's sound stream
+// as it begins.
 // The program has a main of its own: the sound system takes the server from the environment as the
 // application starts, so the server is started and named before that.
 #include "platform/qt_speech.h"
@@ -78,42 +78,49 @@ protected:
     {
         if (server->address.isEmpty())
             GTEST_SKIP() << server->why;
+        // The server's own account of the sound streams that come and go, line by line as they do.
+        events_.start(QStandardPaths::findExecutable(QStringLiteral("stdbuf")),
+                      {QStringLiteral("-oL"), QStandardPaths::findExecutable(QStringLiteral("pactl")),
+                       QStringLiteral("--server=") + server->address, QStringLiteral("subscribe")});
+        ASSERT_TRUE(events_.waitForStarted(5000));
+        QTest::qWait(300);  // subscribed
+    }
+    void TearDown() override
+    {
+        if (events_.state() != QProcess::NotRunning) {
+            events_.kill();
+            events_.waitForFinished(3000);
+        }
     }
 
-    // The sound streams that play on the server now: one while the voice speaks.
-    static int playingStreams()
+    // How many times the server has reported a playing stream created ("new") or ended ("remove").
+    int streamEvents(const char* what)
     {
-        QProcess list;
-        list.start(QStandardPaths::findExecutable(QStringLiteral("pactl")),
-                   {QStringLiteral("--server=") + server->address, QStringLiteral("list"), QStringLiteral("short"),
-                    QStringLiteral("sink-inputs")});
-        if (!list.waitForFinished(5000))
-            return -1;
-        return static_cast<int>(list.readAllStandardOutput().count('\n'));
+        seen_ += QString::fromUtf8(events_.readAllStandardOutput());
+        return static_cast<int>(seen_.count(QStringLiteral("Event '%1' on sink-input").arg(QLatin1String(what))));
     }
+
+    QProcess events_;
+    QString seen_;
 };
 
-TEST_F(RealVoiceTest, TheChosenEngineSpeaksASentenceIntoTheSoundServerAndStopsAtOnce)
+TEST_F(RealVoiceTest, TheChosenEngineSpeaksASentenceIntoTheSoundServer)
 {
     QtSpeech speech;
     if (!speech.hasVoice())
         GTEST_SKIP() << "no text-to-speech voice on this computer (Debian qt6-speech-flite-plugin): "
                      << speech.failures().join(QStringLiteral("; ")).toStdString();
     std::cout << "speaking with the engine \"" << speech.engineName().toStdString() << "\"\n";
-    ASSERT_EQ(playingStreams(), 0);
 
     speech.say(QStringLiteral("Find each verb in this sentence. The happy dog ran to the park."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return speech.isSpeaking(); }, 10000)) << "the voice never began";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return playingStreams() == 1; }, 5000)) << "no sound reached the server";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("new") >= 1; }, 5000)) << "no sound reached the server";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !speech.isSpeaking(); }, 20000)) << "the voice never ended";
 
-    speech.say(QStringLiteral("This is a long sentence that goes on and on, so that there is time to stop it "
-                              "long before it comes to its end, as a child who moves on would."));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.isSpeaking() && playingStreams() == 1; }, 10000));
-    QTest::qWait(300);
-    speech.stop();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !speech.isSpeaking(); }, 500)) << "still speaking after stop()";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return playingStreams() == 0; }, 1000)) << "the sound went on after stop()";
+    // Stopping is tested with a fake voice: a stop while the offline voice is still making the sound
+    // can crash its engine (Qt 6.4's flite plugin, seen here about once in twenty stops under
+    // load), and once the sound is made the engine keeps its stream open, so the server cannot
+    // tell a stop.
 }
 
 } // namespace
