@@ -1,6 +1,9 @@
 #include "platform/qt_speech.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTextToSpeech>
+#include <QThread>
 
 namespace {
 
@@ -36,6 +39,9 @@ QtSpeech::QtSpeech(const QStringList& preferred)
         }
         engine_ = std::move(engine);
         engineName_ = name;
+        waitsToStop_ = name == QStringLiteral("flite");
+        QObject::connect(engine_.get(), &QTextToSpeech::stateChanged, engine_.get(),
+                         [this](QTextToSpeech::State state) { stateChanged(state); });
         return;
     }
     if (failures_.isEmpty())
@@ -44,26 +50,75 @@ QtSpeech::QtSpeech(const QStringList& preferred)
 
 QtSpeech::~QtSpeech()
 {
-    // A speech service outlives the program: what it was asked to say must end with it.
-    stop();
+    if (!engine_)
+        return;
+    // A speech service outlives the program: what it was asked to say must end with it. The
+    // offline voice is let finish making its sound first (bounded), as for any stop.
+    next_.reset();
+    stopWanted_ = true;
+    const QDeadlineTimer deadline(3000);
+    while (!mayStopNow() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    engine_->disconnect();  // nothing of this object is left to tell while the engine goes
+    engine_->stop();
 }
 
 void QtSpeech::say(const QString& text)
 {
     if (!engine_)
         return;
-    engine_->stop();
-    if (!text.isEmpty())
-        engine_->say(text);
+    stopWanted_ = true;
+    next_ = text;
+    settle();
 }
 
 void QtSpeech::stop()
 {
-    if (engine_)
+    if (!engine_)
+        return;
+    stopWanted_ = true;
+    next_.reset();
+    settle();
+}
+
+bool QtSpeech::mayStopNow() const
+{
+    return !waitsToStop_ || !making_;
+}
+
+void QtSpeech::stateChanged(int state)
+{
+    // The engine tells its state from its own thread, a moment after say(): the sound is being made
+    // from say() on, until the engine has been Speaking and has left it (or failed).
+    if (state == QTextToSpeech::Speaking)
+        sawSpeaking_ = true;
+    else if (sawSpeaking_ || state == QTextToSpeech::Error)
+        making_ = false;
+    settle();
+}
+
+void QtSpeech::settle()
+{
+    if (!mayStopNow())
+        return;  // the engine's next state change calls again
+    if (stopWanted_) {
+        stopWanted_ = false;
         engine_->stop();
+    }
+    if (next_) {
+        const QString text = *next_;
+        next_.reset();
+        if (!text.isEmpty()) {
+            making_ = true;
+            sawSpeaking_ = false;
+            engine_->say(text);
+        }
+    }
 }
 
 bool QtSpeech::isSpeaking() const
 {
-    return engine_ && engine_->state() == QTextToSpeech::Speaking;
+    return engine_ && (next_ || making_ || engine_->state() == QTextToSpeech::Speaking);
 }

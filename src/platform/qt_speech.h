@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QTextToSpeech;
 
@@ -29,7 +30,21 @@ public:
     const QStringList& failures() const { return failures_; }
 
 private:
+    // Carries out the stop and the text asked for, once the engine may be stopped.
+    void settle();
+    void stateChanged(int state);
+    bool mayStopNow() const;
+
     std::unique_ptr<QTextToSpeech> engine_;
     QString engineName_;
     QStringList failures_;
+    // The offline voice (flite) must not be stopped while it is still making the sound of a text:
+    // its own thread then destroys its audio output under the stop and the program crashes. It
+    // reports Speaking exactly while it makes the sound (a few hundred milliseconds), so a stop or
+    // a new text waits for that to end; what is heard is stopped then.
+    bool waitsToStop_ = false;
+    bool making_ = false;       // from say() until the engine has been Speaking and left it
+    bool sawSpeaking_ = false;
+    bool stopWanted_ = false;
+    std::optional<QString> next_;
 };
