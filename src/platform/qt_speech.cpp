@@ -122,3 +122,8 @@ bool QtSpeech::isSpeaking() const
 {
     return engine_ && (next_ || making_ || engine_->state() == QTextToSpeech::Speaking);
 }
+
+bool QtSpeech::voiceBegan() const
+{
+    return engine_ && (sawSpeaking_ || engine_->state() == QTextToSpeech::Speaking);
+}

@@ -23,8 +23,10 @@ public:
 
     // The engine in use ("flite", "speechd", ...), empty without a voice.
     const QString& engineName() const { return engineName_; }
-    // Whether the engine is speaking now (it may take a moment to start after say()).
+    // Whether a text is being read: from say() until the engine has finished with it.
     bool isSpeaking() const;
+    // Whether the engine has begun to speak the last text given (it cannot without a sound device).
+    bool voiceBegan() const;
     // Why the engines tried before the chosen one (or all of them, without a voice) did not come
     // up, one line each.
     const QStringList& failures() const { return failures_; }

@@ -43,7 +43,7 @@ int voice(const QStringList& args, ToolIo& io)
         return 0;
     io.out.flush();
     speech.say(args.first());
-    if (!waitFor([&] { return speech.isSpeaking(); }, 10000)) {
+    if (!waitFor([&] { return speech.voiceBegan(); }, 10000)) {
         io.err << "syntavo-tool: the voice did not begin to speak (is a sound device there?)\n";
         return 1;
     }
