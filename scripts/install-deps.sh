@@ -3,8 +3,8 @@
 # machine lacks. Quiet when nothing is missing. Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libsodium-dev libargon2-dev libgl-dev qt6-speech-dev qt6-declarative-dev)
-runtime=(fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-qpa-plugins libwmf-bin qt6-speech-flite-plugin qt6-speech-speechd-plugin)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libsodium-dev libargon2-dev libgl-dev qt6-speech-dev qt6-declarative-dev flite1-dev)
+runtime=(fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-qpa-plugins libwmf-bin libflite1 qt6-speech-speechd-plugin)
 tests=(ccache lld qt6-base-private-dev desktop-file-utils appstream googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils xvfb openbox at-spi2-core python3-pyatspi xdotool imagemagick)
 bench=(hyperfine unrtf pandoc time jq)
 # A private sound server for the tests that play the real voice; without the desktop session

@@ -4,7 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_sound_backend.h"
-#include "platform/qt_speech.h"
+#include "platform/system_speech.h"
 #include "shell/splash_back.h"
 
 #include <QApplication>
@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
     ProgramState state;
     QtSoundBackend soundBackend;
     SoundPlayer sound(soundBackend);
-    QtSpeech speech;  // destroyed after the event loop: whatever it still says ends with the program
+    SystemSpeech speech;  // destroyed after the event loop: whatever it still says ends with the program
     ScreenNavigator navigator;
     AppContext context{state, platform, sound, speech, ProgramFolder(folder.root), navigator};
     navigator.attach(context);

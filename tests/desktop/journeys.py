@@ -333,11 +333,6 @@ def student(j):
         j.quit_from(title)
 
 
-# How long the offline voice takes to make the sound of a sentence: a stop before then can crash
-# its engine (Qt 6.4's flite plugin), which the program does not yet guard against.
-VOICE_MADE = 2.5
-
-
 def open_review(j, title, topic, lesson_name, lesson_text_first=False):
     """From the main menu to the review's first sentence, through the chooser and "Review?"."""
     p = j.program
@@ -651,11 +646,35 @@ def choose_with_keys(j, list_name, item):
         d.key("Down")
 
 
+def settled_streams(server):
+    """The sound streams once they have held for a second: the program's own sounds (a stream
+    each) have come and gone."""
+    last, since = server.stream_ids(), time.monotonic()
+    deadline = since + 10
+    while time.monotonic() - since < 1 and time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = server.stream_ids()
+        if now != last:
+            last, since = now, time.monotonic()
+    return last
+
+
+def read_then(server, read, leave, what):
+    """Has the voice read (`read`), waits for its sound on the server, lets it read a moment, then
+    `leave`s and expects the voice's stream gone at once (the map's own sound may begin again)."""
+    before = settled_streams(server)
+    read()
+    voice = d.wait_for(lambda: server.stream_ids() - before, "the sound of the voice on the sound server", 10)
+    time.sleep(0.4)  # mid-sentence
+    leave()
+    d.wait_for(lambda: not (server.stream_ids() & voice), "the voice to fall silent after " + what, 3)
+
+
 @journey
 def read_to_me(j):
     """Read to Me with the real voice, playing into a private sound server: the review read on
-    Alt+R and Next-> while it reads; an exercise read on a click, Reset while it reads, the chest
-    opened after a reading; Skip while the voice reads, and Quit."""
+    Alt+R and silenced by Next-> and Back to Main Screen; an exercise read on a click and silenced
+    by Reset, the chest opened after a reading; silenced by Skip; Quit."""
     expect(sound.SoundServer.available(), "pulseaudio or pactl is missing: scripts/install-deps.sh test installs them")
     server = sound.SoundServer()
     os.environ["PULSE_SERVER"] = server.address  # for the program started next
@@ -663,38 +682,31 @@ def read_to_me(j):
         title = j.start()
         p = j.program
         lesson = j.lesson("Nouns", FIND_NOUNS)
-        with j.step("the review, read on Alt+R, then Next->"):
+        with j.step("the review, read on Alt+R, silenced by Next->"):
             review = open_review(j, title, "Nouns", FIND_NOUNS)
             p.control(review, "Read to Me", role=BUTTON)
-            d.key("alt+r")
-            time.sleep(VOICE_MADE)
-            p.press(review, "Next->")
+            read_then(server, lambda: d.key("alt+r"), lambda: p.press(review, "Next->"), "Next->")
             wait_text(p, review, "Sentence 2 of %d" % len(lesson))
-            d.key("alt+r")
-            time.sleep(VOICE_MADE)
-            p.press(review, "Back to Main Screen")
+        with j.step("read again, silenced by Back to Main Screen"):
+            read_then(server, lambda: d.key("alt+r"), lambda: p.press(review, "Back to Main Screen"),
+                      "Back to Main Screen")
             title = j.main_menu()
-        with j.step("the first exercise of a quest: Read to Me, then Reset while it reads"):
+        with j.step("the first exercise of a quest: Read to Me, silenced by Reset"):
             board = begin_quest(j, title, NOUNS_QUEST, FIND_NOUNS)
             exercise = open_chest(p, board)
             sentence = current_sentence(p, exercise, lesson)
-            p.press(exercise, "Read to Me")
-            time.sleep(VOICE_MADE)
-            p.press(exercise, "Reset")
+            read_then(server, lambda: p.press(exercise, "Read to Me"), lambda: p.press(exercise, "Reset"), "Reset")
             expect(current_sentence(p, exercise, lesson) is sentence, "Reset did not show the same sentence again")
-        with j.step("the chest opened after a reading"):
+        with j.step("the chest opened while the voice reads"):
             p.press(exercise, "Read to Me")
-            time.sleep(VOICE_MADE)
             answer_right(p, exercise, sentence)
             wait_text(p, exercise, "Treasure recovered!")
             expect(p.find_in(exercise, "Read to Me", role=BUTTON) is None, "Read to Me stays on the opened chest")
             p.press(exercise, "Great!")
             p.no_window("Unlock the Chest!")
-        with j.step("Skip while the voice reads, then Quit"):
+        with j.step("Skip while the voice reads, then Quit while it reads"):
             exercise = open_chest(p, board)
-            p.press(exercise, "Read to Me")
-            time.sleep(VOICE_MADE)
-            p.press(exercise, "Skip")
+            read_then(server, lambda: p.press(exercise, "Read to Me"), lambda: p.press(exercise, "Skip"), "Skip")
             p.no_window("Unlock the Chest!")
             menu_item(j, board, "File", "Quit")
             status = p.wait_exit()

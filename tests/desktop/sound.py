@@ -29,11 +29,11 @@ class SoundServer:
     def available():
         return shutil.which("pulseaudio") is not None and shutil.which("pactl") is not None
 
-    def streams(self):
-        """The number of sound streams playing on the server now."""
+    def stream_ids(self):
+        """The server's numbers of the sound streams playing now; a new stream gets a new number."""
         listed = subprocess.run(["pactl", "--server=" + self.address, "list", "short", "sink-inputs"],
                                 capture_output=True, text=True, timeout=10)
-        return len([line for line in listed.stdout.splitlines() if line.strip()])
+        return {line.split()[0] for line in listed.stdout.splitlines() if line.strip()}
 
     def close(self):
         self.server.terminate()

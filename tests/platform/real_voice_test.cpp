@@ -1,9 +1,8 @@
-// The real voice: Qt's text-to-speech engine, chosen as the program chooses it, speaks a sentence
-// into a private sound server (PulseAudio with a null sink), which reports the voice's sound stream
-// as it begins.
+// The real voice, chosen as the program chooses it, speaks into a private sound server (PulseAudio
+// with a null sink), which reports the voice's sound streams as they begin and end.
 // The program has a main of its own: the sound system takes the server from the environment as the
 // application starts, so the server is started and named before that.
-#include "platform/qt_speech.h"
+#include "platform/system_speech.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -104,23 +103,64 @@ protected:
     QString seen_;
 };
 
-TEST_F(RealVoiceTest, TheChosenEngineSpeaksASentenceIntoTheSoundServer)
+const QString kSentence = QStringLiteral("Find each verb in this sentence. The happy dog ran to the park.");
+
+TEST_F(RealVoiceTest, TheChosenEngineSpeaksASentenceIntoTheSoundServerToTheEnd)
 {
-    QtSpeech speech;
+    SystemSpeech speech;
     if (!speech.hasVoice())
-        GTEST_SKIP() << "no text-to-speech voice on this computer (Debian qt6-speech-flite-plugin): "
+        GTEST_SKIP() << "no text-to-speech voice on this computer (Debian flite1-dev): "
                      << speech.failures().join(QStringLiteral("; ")).toStdString();
     std::cout << "speaking with the engine \"" << speech.engineName().toStdString() << "\"\n";
 
-    speech.say(QStringLiteral("Find each verb in this sentence. The happy dog ran to the park."));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.isSpeaking(); }, 10000)) << "the voice never began";
+    speech.say(kSentence);
+    EXPECT_TRUE(speech.isSpeaking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.voiceBegan(); }, 10000)) << "the voice never began";
     EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("new") >= 1; }, 5000)) << "no sound reached the server";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !speech.isSpeaking(); }, 20000)) << "the voice never ended";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !speech.isSpeaking(); }, 30000)) << "the voice never ended";
+    if (speech.engineName() == QStringLiteral("flite")) {  // a speech service keeps its own stream open
+        EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("remove") >= 1; }, 5000)) << "the sound was left open";
+    }
+}
 
-    // Stopping is tested with a fake voice: a stop while the offline voice is still making the sound
-    // can crash its engine (Qt 6.4's flite plugin, seen here about once in twenty stops under
-    // load), and once the sound is made the engine keeps its stream open, so the server cannot
-    // tell a stop.
+TEST_F(RealVoiceTest, AStopSilencesTheOfflineVoiceAtOnceAndItSpeaksAgainAfter)
+{
+    SystemSpeech speech({QStringLiteral("flite")});
+    if (speech.engineName() != QStringLiteral("flite"))
+        GTEST_SKIP() << "no offline voice: " << speech.failures().join(QStringLiteral("; ")).toStdString();
+
+    speech.say(kSentence + QLatin1Char(' ') + kSentence);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streamEvents("new") >= 1; }, 10000)) << "no sound reached the server";
+    QTest::qWait(300);  // mid-sentence
+    speech.stop();
+    EXPECT_FALSE(speech.isSpeaking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("remove") >= 1; }, 2000)) << "the sound went on after the stop";
+
+    speech.say(kSentence);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("new") >= 2; }, 10000)) << "silent after a stop";
+    speech.stop();
+}
+
+TEST_F(RealVoiceTest, StopsWhileTheSoundIsStillBeingMadeLeaveTheOfflineVoiceWhole)
+{
+    // A child clicking Read to Me, Reset and Skip in quick turns: each stop lands at another point
+    // of making and playing the sound. The voice must neither fail nor fall silent for good.
+    SystemSpeech speech({QStringLiteral("flite")});
+    if (speech.engineName() != QStringLiteral("flite"))
+        GTEST_SKIP() << "no offline voice: " << speech.failures().join(QStringLiteral("; ")).toStdString();
+
+    for (int turn = 0; turn < 24; ++turn) {
+        speech.say(kSentence);
+        QTest::qWait(turn * 7 % 90);
+        if (turn % 3 == 0)
+            speech.say(kSentence);  // a new text over the one being made
+        speech.stop();
+        ASSERT_FALSE(speech.isSpeaking());
+    }
+    const int streamsBefore = streamEvents("new");
+    speech.say(QStringLiteral("The end."));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("new") > streamsBefore; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !speech.isSpeaking(); }, 20000));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // syntavo-tool voice: which voice "Read to Me" speaks with on this computer, or why there is none;
 // with a text, speaks it, so that a teacher can hear the voice and the loudspeakers.
 #include "app/tool/tool_command.h"
-#include "platform/qt_speech.h"
+#include "platform/system_speech.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -29,7 +29,7 @@ int voice(const QStringList& args, ToolIo& io)
         io.err << "usage: syntavo-tool voice [TEXT]\n";
         return 2;
     }
-    QtSpeech speech;
+    SystemSpeech speech;
     const QString tried = speech.failures().join(QStringLiteral("; "));
     if (!speech.hasVoice()) {
         io.out << "no voice: " << tried << "\n\"Read to Me\" is not offered on this computer.\n";
@@ -43,7 +43,8 @@ int voice(const QStringList& args, ToolIo& io)
         return 0;
     io.out.flush();
     speech.say(args.first());
-    if (!waitFor([&] { return speech.voiceBegan(); }, 10000)) {
+    waitFor([&] { return speech.voiceBegan() || !speech.isSpeaking(); }, 10000);
+    if (!speech.voiceBegan()) {
         io.err << "syntavo-tool: the voice did not begin to speak (is a sound device there?)\n";
         return 1;
     }
