@@ -51,22 +51,23 @@ QString classTotalText(qsizetype students)
     return QStringLiteral("Total in Class: ") + QString::number(students);
 }
 
-std::optional<qsizetype> passwordTakenBy(const Roster& roster, const QString& password, std::optional<qsizetype> except)
+std::optional<qsizetype> passwordTakenBy(const Roster& roster, const QString& password, std::optional<qsizetype> except,
+                                         const WhileChecking& whileChecking)
 {
     // The keys are checked on several threads, as at sign-in; the excepted row's place is kept by an
     // empty key, which matches nothing.
     QStringList keys;
     for (qsizetype j = 0; j < roster.size(); ++j)
         keys << (j == except ? QString() : recordKeyOf(roster[j].fileName));
-    return firstMatchingKey(keys, password);
+    return firstMatchingKey(keys, password, signInWorkers(), whileChecking);
 }
 
 RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
-                                const StudentEntry& entry)
+                                const StudentEntry& entry, const WhileChecking& whileChecking)
 {
     if (entry.firstName.isEmpty() || entry.lastName.isEmpty() || entry.password.isEmpty())
         return refused(FillInAllText);
-    if (const std::optional<qsizetype> other = passwordTakenBy(roster, entry.password))
+    if (const std::optional<qsizetype> other = passwordTakenBy(roster, entry.password, std::nullopt, whileChecking))
         return refused(passwordTakenText(roster[*other]));
     const QString key = MakeRecordKey(entry.password);
     const ClassLock lock(students.classPath(className));
@@ -78,7 +79,7 @@ RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& c
 }
 
 RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
-                                   qsizetype row, const StudentEntry& entry)
+                                   qsizetype row, const StudentEntry& entry, const WhileChecking& whileChecking)
 {
     if (entry.firstName.isEmpty() || entry.lastName.isEmpty())
         return refused(FillInAllText);
@@ -87,7 +88,7 @@ RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString
     const RosterRow& shown = roster[row];
     QString newKey;
     if (!entry.password.isEmpty()) {
-        if (const std::optional<qsizetype> other = passwordTakenBy(roster, entry.password, row))
+        if (const std::optional<qsizetype> other = passwordTakenBy(roster, entry.password, row, whileChecking))
             return refused(passwordTakenText(roster[*other]));
         newKey = MakeRecordKey(entry.password);  // hashed before the lock: it is held only for the files
         if (newKey.isEmpty())

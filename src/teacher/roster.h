@@ -2,6 +2,7 @@
 // The roster of one class as the roster editor works on it: one row per record file, in the order of
 // the record files, and the saving of a student added or edited in the student panel. Passwords are
 // kept unique within the class: a password that another student's key matches is refused.
+#include "teacher/sign_in.h"
 #include "teacher/student_records.h"
 
 #include <QList>
@@ -43,13 +44,15 @@ struct RosterSaveResult {
 };
 
 // The row whose key the password matches, skipping row `except`; nothing when the password is free.
+// Every key of the class is checked, as at sign-in: `whileChecking` keeps a window painted meanwhile.
 std::optional<qsizetype> passwordTakenBy(const Roster& roster, const QString& password,
-                                         std::optional<qsizetype> except = std::nullopt);
+                                         std::optional<qsizetype> except = std::nullopt,
+                                         const WhileChecking& whileChecking = {});
 
 // Adds the student as a new record: line 1 "*****", then the names. The record is made under the
 // class's lock.
 RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
-                                const StudentEntry& entry);
+                                const StudentEntry& entry, const WhileChecking& whileChecking = {});
 
 // Changes the names of the student in row `row`, and the password when one was typed (the record is
 // renamed to a key of the new password). The date line and every result stay as they are on the
@@ -57,7 +60,7 @@ RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& c
 // one step under the class's lock: when the rewrite fails, a rename already made is undone, so the
 // record keeps its name and content and the roster stays true.
 RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
-                                   qsizetype row, const StudentEntry& entry);
+                                   qsizetype row, const StudentEntry& entry, const WhileChecking& whileChecking = {});
 
 inline const QString FillInAllText = QStringLiteral("You must fill in all information!");
 inline const QString RecordUnreadableText =

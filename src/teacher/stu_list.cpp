@@ -244,8 +244,10 @@ void StuList::saveStudent()
     {
         const WaitCursor wait;
         const QString& className = context_.state.CurrentClass;
-        result = NewName ? saveNewStudent(students_, className, roster_, entry)
-                         : saveEditedStudent(students_, className, roster_, selectedRow().value_or(-1), entry);
+        // Every student's key is checked against the password: the window repaints meanwhile.
+        result = NewName ? saveNewStudent(students_, className, roster_, entry, repaintWhileWaiting)
+                         : saveEditedStudent(students_, className, roster_, selectedRow().value_or(-1), entry,
+                                             repaintWhileWaiting);
     }
     if (!result.saved) {
         context_.platform.messageBox(result.message, MessageButtons::Ok, ProgramName, this);

@@ -107,6 +107,32 @@ INSTANTIATE_TEST_SUITE_P(
                                         "Error: Another student (Ann Lee) is already using this password"}),
     ParamName());
 
+TEST_F(RosterTest, TheWindowIsRepaintedWhileEveryKeyOfTheClassIsChecked)
+{
+    addRecord(MakeRecordKey(QStringLiteral("Tiger7")), "*****\r\nAnn\r\nLee\r\n");
+    int repaints = 0;
+    const WhileChecking repaint = [&] { ++repaints; };
+
+    const RosterSaveResult taken = saveNewStudent(
+        students, Room, roster(), {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("tiger7")}, repaint);
+    EXPECT_EQ(taken.message, QStringLiteral("Error: Another student (Ann Lee) is already using this password"));
+    EXPECT_GT(repaints, 0);
+
+    repaints = 0;
+    ASSERT_TRUE(saveNewStudent(students, Room, roster(),
+                               {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("Lion3")}, repaint)
+                    .saved);
+    EXPECT_GT(repaints, 0);
+
+    repaints = 0;
+    const Roster rows = roster();
+    const qsizetype cy = rows[0].firstName == QStringLiteral("Cy") ? 0 : 1;
+    const RosterSaveResult edited = saveEditedStudent(
+        students, Room, rows, cy, {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("TIGER7")}, repaint);
+    EXPECT_EQ(edited.message, QStringLiteral("Error: Another student (Ann Lee) is already using this password"));
+    EXPECT_GT(repaints, 0);
+}
+
 class EditStudentTest : public RosterTest {
 protected:
     void SetUp() override
