@@ -704,7 +704,7 @@ def read_to_me(j):
             expect(p.find_in(exercise, "Read to Me", role=BUTTON) is None, "Read to Me stays on the opened chest")
             p.press(exercise, "Great!")
             p.no_window("Unlock the Chest!")
-        with j.step("Skip while the voice reads, then Quit while it reads"):
+        with j.step("Skip while the voice reads, then Quit"):
             exercise = open_chest(p, board)
             read_then(server, lambda: p.press(exercise, "Read to Me"), lambda: p.press(exercise, "Skip"), "Skip")
             p.no_window("Unlock the Chest!")

@@ -123,22 +123,27 @@ TEST_F(RealVoiceTest, TheChosenEngineSpeaksASentenceIntoTheSoundServerToTheEnd)
     }
 }
 
-TEST_F(RealVoiceTest, AStopSilencesTheOfflineVoiceAtOnceAndItSpeaksAgainAfter)
+TEST_F(RealVoiceTest, AStopSilencesTheOfflineVoiceAtOnceAndItSpeaksAgainAfterAndTheProgramEndingSilencesItToo)
 {
-    SystemSpeech speech({QStringLiteral("flite")});
-    if (speech.engineName() != QStringLiteral("flite"))
-        GTEST_SKIP() << "no offline voice: " << speech.failures().join(QStringLiteral("; ")).toStdString();
+    {
+        SystemSpeech speech({QStringLiteral("flite")});
+        if (speech.engineName() != QStringLiteral("flite"))
+            GTEST_SKIP() << "no offline voice: " << speech.failures().join(QStringLiteral("; ")).toStdString();
 
-    speech.say(kSentence + QLatin1Char(' ') + kSentence);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return streamEvents("new") >= 1; }, 10000)) << "no sound reached the server";
-    QTest::qWait(300);  // mid-sentence
-    speech.stop();
-    EXPECT_FALSE(speech.isSpeaking());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("remove") >= 1; }, 2000)) << "the sound went on after the stop";
+        speech.say(kSentence + QLatin1Char(' ') + kSentence);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return streamEvents("new") >= 1; }, 10000)) << "no sound reached the server";
+        QTest::qWait(300);  // mid-sentence
+        speech.stop();
+        EXPECT_FALSE(speech.isSpeaking());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("remove") >= 1; }, 2000))
+            << "the sound went on after the stop";
 
-    speech.say(kSentence);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("new") >= 2; }, 10000)) << "silent after a stop";
-    speech.stop();
+        speech.say(kSentence);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return streamEvents("new") >= 2; }, 10000)) << "silent after a stop";
+        QTest::qWait(300);
+    }  // the program ends while the voice reads
+    EXPECT_TRUE(QTest::qWaitFor([&] { return streamEvents("remove") >= 2; }, 2000))
+        << "the sound went on after the voice was gone";
 }
 
 TEST_F(RealVoiceTest, StopsWhileTheSoundIsStillBeingMadeLeaveTheOfflineVoiceWhole)
