@@ -1,4 +1,5 @@
 #include "platform/flite_voice.h"
+#include "support/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("Caf\u00e9 \u4e2d\u6587 \U0001F600 na\u00efve."),
                    {QStringLiteral("Caf\u00e9   na\u00efve.")}},
         PhraseCase{"NothingToSay", QStringLiteral(" \n\u4e2d "), {}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    ParamName());
 
 } // namespace
