@@ -487,6 +487,76 @@ def teacher(j):
         j.quit_from(title)
 
 
+def write_class(j, name, records):
+    """A class folder with a record per (key, first, last, [(topic, [(lesson, percent)])])."""
+    folder = os.path.join(j.data, "students", name)
+    os.makedirs(folder)
+    for key, first, last, topics in records:
+        lines = ["12/1/2026", first, last]
+        for topic, results in topics:
+            lines.append("*" + topic)
+            for lesson, percent in results:
+                lines += [lesson, "%d%%" % percent]
+        with open(os.path.join(folder, key + ".stu"), "wb") as f:
+            f.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+
+
+@journey
+def progress_chart(j):
+    """The progress chart of a class from student management: the class asked for, the chart's
+    window, saved as PDF and as PNG through the save dialog, printed to a PDF file through the
+    printer dialog, closed back to student management."""
+    write_class(j, "Room 7", [
+        ("annkey", "Ann", "Lee", [("Nouns", [(FIND_NOUNS, 85), (PLURAL_NOUNS, 40)])]),
+        ("bokey", "Bo", "Kim", [("Nouns", [(FIND_NOUNS, 62)]), ("Verbs", [("Level 1 - Action Verbs", 100)])]),
+        ("zoekey", "Zoe", "Nunez", [])])
+    title = j.start()
+    p = j.program
+    with j.step("Student Management: Progress Chart of Room 7"):
+        menu = j.open_teacher_menu(title)
+        p.press(menu, "Student Management")
+        management = p.window("Student Management Options")
+        p.press(management, "Progress Chart")
+        box, _, _ = p.message()
+        p.click(p.control(box, role=TEXT))
+        d.key("ctrl+a")
+        d.type_text("room 7")  # the class is found whatever the letter case
+        p.press(box, "OK")
+        chart = p.window("Progress Chart - Room 7")
+        p.control(chart, "Progress Chart for Room 7")
+    pdf = os.path.join(j.outside, "room7.pdf")
+    with j.step("Save As PDF/PNG: a PDF file"):
+        p.press(chart, "Save As PDF/PNG...")
+        file_dialog(j, pdf)
+        d.wait_for(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, "the chart's PDF file")
+        saved = " ".join(pdf_text(pdf).split())
+        for seen in ("Room 7", "Ann Lee", "Bo Kim", "Zoe Nunez", "85", "40", "62", "100", "63"):
+            expect(seen in saved, "%r is not in the saved chart: %r" % (seen, saved[:300]))
+    png = os.path.join(j.outside, "room7.png")
+    with j.step("Save As PDF/PNG: a PNG picture"):
+        p.press(chart, "Save As PDF/PNG...")
+        file_dialog(j, png)
+        d.wait_for(lambda: os.path.exists(png) and os.path.getsize(png) > 8, "the chart's PNG picture")
+        with open(png, "rb") as f:
+            expect(f.read(8) == b"\x89PNG\r\n\x1a\n", "the saved picture is not a PNG")
+    printed = os.path.join(j.outside, "printed.pdf")
+    with j.step("Print... to a PDF file"):
+        p.press(chart, "Print...")
+        print_dialog(j, printed)
+        p.answer("The progress chart has been sent to your printer.")
+        text = " ".join(pdf_text(printed).split())
+        expect("Room 7" in text and "Ann Lee" in text, "the printed chart reads: %r" % text[:300])
+    with j.step("Close, back to student management"):
+        p.press(chart, "Close")
+        p.no_window("Progress Chart - Room 7")
+        management = p.window("Student Management Options")
+    with j.step("Exit Student Management, Done, Quit"):
+        p.press(management, "Exit Student Management")
+        menu = p.window("Options", contains="Print Worksheets")
+        p.press(menu, "Done")
+        j.quit_from(j.main_menu())
+
+
 def menu_item(j, window, menu, item):
     p = j.program
     p.press(window, menu, role=d.MENU_ITEM)  # the menu bar's entries are menu items that open a menu
