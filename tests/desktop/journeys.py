@@ -557,6 +557,104 @@ def progress_chart(j):
         j.quit_from(j.main_menu())
 
 
+def record_lines(folder, name_in_line_2):
+    """The lines of the record in `folder` whose first name is `name_in_line_2`, or None."""
+    for f in os.listdir(folder):
+        with open(os.path.join(folder, f), "rb") as record:
+            lines = record.read().decode("utf-8", "replace").split("\r\n")
+        if len(lines) > 1 and lines[1] == name_in_line_2:
+            return lines
+    return None
+
+
+@journey
+def class_management(j):
+    """Student management on existing classes: the results of every class exported through the
+    save dialog, a student renamed (results kept) and one removed, an individual report in the
+    editor, and a class deleted."""
+    write_class(j, "Room 7", [
+        ("annkey", "Ann", "Lee", [("Nouns", [(FIND_NOUNS, 85)])]),
+        ("bokey", "Bo", "Kim", [("Verbs", [("Level 1 - Action Verbs", 100)])]),
+        ("zoekey", "Zoe", "Nunez", [])])
+    write_class(j, "Room 8", [("cykey", "Cy", "Lo", [("Nouns", [(PLURAL_NOUNS, 55)])])])
+    room7 = os.path.join(j.data, "students", "Room 7")
+    title = j.start()
+    p = j.program
+    with j.step("Student Management"):
+        menu = j.open_teacher_menu(title)
+        p.press(menu, "Student Management")
+        management = p.window("Student Management Options")
+    csv = os.path.join(j.outside, "results.csv")
+    with j.step("Export Results of every class"):
+        p.press(management, "Export Results")
+        box, _, _ = p.message()
+        p.press(box, "OK")  # no class named: every class
+        file_dialog(j, csv)
+        d.wait_for(lambda: os.path.exists(csv), "the exported file")
+        exported = open(csv, encoding="utf-8-sig").read()
+        for seen in ("Room 7", "Room 8", "Ann", "Cy", FIND_NOUNS, "85", "55"):
+            expect(seen in exported, "%r is not in the export: %r" % (seen, exported[:300]))
+    with j.step("Edit A Class: Room 7"):
+        p.press(management, "Edit A Class")
+        chooser = p.window("Classes Available")
+        p.choose(chooser, "Classes", "Room 7")
+        p.press(chooser, "OK")
+        roster = p.window("Create/ Edit Class")
+        listed = p.control(roster, "Students", role=LIST)
+    with j.step("Edit Student: Bo becomes Bob, his results stay"):
+        p.choose(roster, "Students", "Bo Kim")
+        p.press(roster, "Edit Student")
+        fill(p, roster, "First Name", "Bob")
+        p.press(roster, "Save")
+        d.wait_for(lambda: any(d.name(r) == "Bob Kim" for r in d.children(listed)), "Bob Kim in the class list")
+        lines = record_lines(room7, "Bob")
+        expect(lines is not None and "100%" in lines, "Bob's record: %r" % lines)
+    with j.step("Remove Student: Zoe"):
+        p.choose(roster, "Students", "Zoe Nunez")
+        p.press(roster, "Remove Student")
+        p.answer("Are you sure you want to delete Zoe Nunez?", "Yes")
+        d.wait_for(lambda: record_lines(room7, "Zoe") is None, "Zoe's record gone")
+        expect(len(os.listdir(room7)) == 2, "Room 7 holds %r" % os.listdir(room7))
+    with j.step("Finished, back to Student Management"):
+        p.press(roster, "Finished")
+        menu = p.window("Options", contains="Print Worksheets")
+        p.press(menu, "Student Management")
+        management = p.window("Student Management Options")
+    with j.step("Individual Report: Ann Lee of Room 7"):
+        p.press(management, "Individual Report")
+        chooser = p.window("Classes Available")
+        p.choose(chooser, "Classes", "Room 7")
+        p.press(chooser, "OK")
+        wait_text(p, chooser, "Choose a student from the list below:")
+        p.choose(chooser, "Classes", "Ann Lee")
+        p.press(chooser, "OK")
+        editor = p.window("Grammar Worksheet", timeout=15)
+        report = " ".join(d.text_of(p.control(editor, "Worksheet", role=TEXT)).split())
+        for seen in ("Ann Lee", FIND_NOUNS, "85%"):
+            expect(seen in report, "%r is not in the report: %r" % (seen, report[:300]))
+        menu_item(j, editor, "File", "Back to Main Screen")
+        title = j.main_menu()
+    with j.step("Delete A Class: Room 8"):
+        menu = j.open_teacher_menu(title)
+        p.press(menu, "Student Management")
+        management = p.window("Student Management Options")
+        p.press(management, "Delete A Class")
+        chooser = p.window("Classes Available")
+        p.choose(chooser, "Classes", "Room 8")
+        p.press(chooser, "OK")
+        p.answer("Are you sure you want to delete the class ROOM 8?", "Yes")
+        d.wait_for(lambda: not os.path.exists(os.path.join(j.data, "students", "Room 8")), "Room 8's folder gone")
+        classes = p.control(chooser, "Classes", role=LIST)
+        d.wait_for(lambda: [d.name(r) for r in d.children(classes)] == ["Room 7"], "only Room 7 listed")
+        p.press(chooser, "Cancel")
+        p.no_window("Classes Available")
+    with j.step("Exit Student Management, Done, Quit"):
+        p.press(management, "Exit Student Management")
+        menu = p.window("Options", contains="Print Worksheets")
+        p.press(menu, "Done")
+        j.quit_from(j.main_menu())
+
+
 def menu_item(j, window, menu, item):
     p = j.program
     p.press(window, menu, role=d.MENU_ITEM)  # the menu bar's entries are menu items that open a menu
