@@ -655,6 +655,36 @@ def class_management(j):
         j.quit_from(j.main_menu())
 
 
+@journey
+def glossary(j):
+    """The glossary of lesson texts: its pages of topics with Next-> and <-Back, a topic's lesson
+    text, Continue back to the main menu."""
+    title = j.start()
+    p = j.program
+    topics = [t for t in open(os.path.join(j.data, "directory.dat"), encoding="latin-1").read().splitlines() if t]
+    with j.step("Grammar Glossary: the first page of topics"):
+        p.press(title, "Grammar Glossary")
+        glossary = p.window("Grammar Glossary")
+        for topic in topics[:5]:
+            p.control(glossary, topic, role=BUTTON)
+    with j.step("Next-> to the second page, <-Back to the first"):
+        p.press(glossary, "Next->")
+        p.control(glossary, topics[5], role=BUTTON)
+        expect(p.find_in(glossary, topics[0], role=BUTTON) is None, "the first page stays after Next->")
+        p.press(glossary, "<-Back")
+        p.control(glossary, topics[0], role=BUTTON)
+    with j.step("the lesson text of Verbs"):
+        p.press(glossary, "Verbs")
+        viewer = p.window("Directions")
+        text = d.wait_for(lambda: d.text_of(p.control(viewer, "Lesson text", role=TEXT)), "the lesson text")
+        expect("verb" in text.lower(), "the lesson text of Verbs reads: %r" % text[:200])
+        p.no_window("Grammar Glossary")
+    with j.step("Continue, back to the main menu, Quit"):
+        p.press(viewer, "Continue")
+        p.no_window("Directions")
+        j.quit_from(j.main_menu())
+
+
 def menu_item(j, window, menu, item):
     p = j.program
     p.press(window, menu, role=d.MENU_ITEM)  # the menu bar's entries are menu items that open a menu
