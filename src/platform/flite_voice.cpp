@@ -95,6 +95,11 @@ FliteVoice::~FliteVoice()
     unregister_cmu_us_slt(voice_);
 }
 
+bool FliteVoice::hasSoundOutput()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
 void FliteVoice::say(const QString& text)
 {
     stop();

@@ -30,6 +30,9 @@ public:
     FliteVoice(const FliteVoice&) = delete;
     FliteVoice& operator=(const FliteVoice&) = delete;
 
+    // Whether a sound output is there now to play the voice on (outputs come and go).
+    static bool hasSoundOutput();
+
     void say(const QString& text);
     void stop();
     // From say() until the sound has been played (or could not be).

@@ -43,6 +43,19 @@ SystemSpeech::~SystemSpeech()
     stop();
 }
 
+bool SystemSpeech::hasVoice() const
+{
+    return engine_ != nullptr || (offline_ != nullptr && FliteVoice::hasSoundOutput());
+}
+
+QStringList SystemSpeech::failures() const
+{
+    QStringList why = failures_;
+    if (offline_ && !FliteVoice::hasSoundOutput())
+        why << kOfflineVoice + QStringLiteral(": no sound output (is a sound device there?)");
+    return why;
+}
+
 bool SystemSpeech::tryQtEngine(const QString& name)
 {
     auto engine = std::make_unique<QTextToSpeech>(name);

@@ -19,7 +19,9 @@ public:
     SystemSpeech(const SystemSpeech&) = delete;
     SystemSpeech& operator=(const SystemSpeech&) = delete;
 
-    bool hasVoice() const override { return engine_ != nullptr || offline_ != nullptr; }
+    // The offline voice counts only while there is a sound output to hear it on; a speech service
+    // plays the sound itself.
+    bool hasVoice() const override;
     void say(const QString& text) override;
     void stop() override;
 
@@ -30,8 +32,8 @@ public:
     // Whether the voice has begun to speak the last text given (it cannot without a sound device).
     bool voiceBegan() const;
     // Why the engines tried before the chosen one (or all of them, without a voice) did not come
-    // up, one line each.
-    const QStringList& failures() const { return failures_; }
+    // up, one line each, and why the offline voice cannot be heard now.
+    QStringList failures() const;
 
 private:
     bool tryQtEngine(const QString& name);
