@@ -23,8 +23,8 @@ namespace {
 
 // Children who read slowly follow a little more slowly spoken text better.
 constexpr float kSlowerSpeech = 1.15F;
-// Played after the last phrase: the sink reports that it has run dry when the last of the sound has
-// been handed to the sound server, a moment before it has been heard.
+// Played after the last phrase: the sound handed to the sound server is heard a moment later, and a
+// reading ends by the clock of what has been handed over.
 constexpr int kTailMs = 250;
 constexpr int kFeedEveryMs = 20;
 
@@ -106,11 +106,10 @@ void FliteVoice::say(const QString& text)
     const QStringList phrases = phrasesToSpeak(text);
     if (phrases.isEmpty())
         return;
-    reading_ = ++lastReading_;
-    current_ = reading_;
+    const quint64 reading = ++lastReading_;
+    current_ = reading;
     allMade_ = false;
     began_ = false;
-    const quint64 reading = reading_;
     QMetaObject::invokeMethod(makerSide_.get(), [this, phrases, reading] {
         for (const QString& phrase : phrases) {
             if (current_ != reading)
@@ -133,13 +132,18 @@ void FliteVoice::say(const QString& text)
 void FliteVoice::stop()
 {
     current_ = 0;
-    reading_ = 0;
-    finish();
+    feeder_->stop();
+    pending_.clear();
+    out_ = nullptr;
+    if (sink_) {
+        sink_->stop();
+        sink_.reset();
+    }
 }
 
 void FliteVoice::phraseMade(quint64 reading, const QByteArray& samples, int sampleRate)
 {
-    if (reading != reading_)
+    if (reading != current_)
         return;
     if (!sink_) {
         QAudioFormat format;
@@ -162,11 +166,11 @@ void FliteVoice::phraseMade(quint64 reading, const QByteArray& samples, int samp
 
 void FliteVoice::allMade(quint64 reading)
 {
-    if (reading != reading_)
+    if (reading != current_)
         return;
     allMade_ = true;
     if (!sink_) {
-        reading_ = 0;  // nothing could be made of the text
+        current_ = 0;  // nothing could be made of the text
         return;
     }
     const int bytesPerMs = sink_->format().bytesForDuration(1000);
@@ -190,7 +194,8 @@ void FliteVoice::feed()
         if (written > 0) {
             pending_.remove(0, written);
             // What is handed over plays after what is still queued, or now when the sink ran dry.
-            heardBy_ = std::max(heardBy_, clock_.elapsed()) + sink_->format().durationForBytes(static_cast<qint32>(written)) / 1000;
+            const qint64 playsForMs = sink_->format().durationForBytes(static_cast<qint32>(written)) / 1000;
+            heardBy_ = std::max(heardBy_, clock_.elapsed()) + playsForMs;
         }
         return;
     }
@@ -198,15 +203,4 @@ void FliteVoice::feed()
     // the data handed to the sound server, not what the server has played.
     if (allMade_ && clock_.elapsed() >= heardBy_)
         stop();
-}
-
-void FliteVoice::finish()
-{
-    feeder_->stop();
-    pending_.clear();
-    out_ = nullptr;
-    if (sink_) {
-        sink_->stop();
-        sink_.reset();
-    }
 }

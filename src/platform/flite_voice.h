@@ -36,7 +36,7 @@ public:
     void say(const QString& text);
     void stop();
     // From say() until the sound has been played (or could not be).
-    bool isSpeaking() const { return reading_ != 0; }
+    bool isSpeaking() const { return current_ != 0; }
     // Whether the sound of the last text began to play (it cannot without a sound device).
     bool voiceBegan() const { return began_; }
 
@@ -45,7 +45,6 @@ private:
     void phraseMade(quint64 reading, const QByteArray& samples, int sampleRate);
     void allMade(quint64 reading);
     void feed();
-    void finish();
 
     cst_voice_struct* voice_;
     std::unique_ptr<QThread> maker_;     // makes the sound; one phrase at a time
@@ -54,10 +53,9 @@ private:
     std::unique_ptr<QTimer> feeder_;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* out_ = nullptr;  // the sink's input, owned by it
-    // The reading being made and played; 0 when silent. The maker drops a reading that is no longer
-    // the current one between two phrases.
+    // The number of the reading being made and played; 0 when silent. The maker drops a reading that
+    // is no longer the current one between two phrases.
     std::atomic<quint64> current_{0};
-    quint64 reading_ = 0;
     quint64 lastReading_ = 0;
     QElapsedTimer clock_;  // from the start of the sink
     qint64 heardBy_ = 0;   // on `clock_`: when what has been handed to the sink will have been heard

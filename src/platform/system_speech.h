@@ -25,7 +25,7 @@ public:
     void say(const QString& text) override;
     void stop() override;
 
-    // The engine in use ("flite", "speechd", ...), empty without a voice.
+    // The engine chosen ("flite", "speechd", ...), empty when none came up.
     const QString& engineName() const { return engineName_; }
     // Whether a text is being read: from say() until it has been said.
     bool isSpeaking() const;

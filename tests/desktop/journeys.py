@@ -400,6 +400,29 @@ def fill(p, window, box_name, text):
     d.type_text(text)
 
 
+def student_management(p, teacher_menu):
+    """From the teacher menu to the student management screen."""
+    p.press(teacher_menu, "Student Management")
+    return p.window("Student Management Options")
+
+
+def quit_from_student_management(j, management):
+    """Exit Student Management, Done on the teacher menu, Quit on the main menu."""
+    p = j.program
+    p.press(management, "Exit Student Management")
+    p.press(p.window("Options", contains="Print Worksheets"), "Done")
+    j.quit_from(j.main_menu())
+
+
+def type_into_input_box(p, text):
+    """Replaces what the input box on top holds with `text`, then OK."""
+    box, _, _ = p.message()
+    p.click(p.control(box, role=TEXT))
+    d.key("ctrl+a")
+    d.type_text(text)
+    p.press(box, "OK")
+
+
 @journey
 def teacher(j):
     """The password note, a wrong and a right password, a password change, a class with three
@@ -428,13 +451,9 @@ def teacher(j):
         expect(stored != TEACHER_PASSWORD and "owl-4-rm5" not in stored.lower(),
                "the settings file holds the password as typed: %r" % stored)
     with j.step("Student Management: Create A Class"):
-        p.press(menu, "Student Management")
-        management = p.window("Student Management Options")
+        management = student_management(p, menu)
         p.press(management, "Create A Class")
-        box, _, _ = p.message()
-        p.click(p.control(box, role=TEXT))
-        d.type_text("Room 5")
-        p.press(box, "OK")
+        type_into_input_box(p, "Room 5")
         roster = p.window("Create/ Edit Class")
     students = [("Ann", "Lee", "Tiger7"), ("Zoe", "Nunez", "zebra"), ("Bo", "Kim", "owl")]
     for first, last, password in students:
@@ -467,8 +486,7 @@ def teacher(j):
     with j.step("the new password, and no note"):
         menu = j.open_teacher_menu(title, "owl-4-rm5", note_expected=False)
     with j.step("Class Report of the new class"):
-        p.press(menu, "Student Management")
-        management = p.window("Student Management Options")
+        management = student_management(p, menu)
         p.press(management, "Class Report")
         chooser = p.window("Classes Available")
         p.choose(chooser, "Classes", "Room 5")
@@ -514,14 +532,9 @@ def progress_chart(j):
     p = j.program
     with j.step("Student Management: Progress Chart of Room 7"):
         menu = j.open_teacher_menu(title)
-        p.press(menu, "Student Management")
-        management = p.window("Student Management Options")
+        management = student_management(p, menu)
         p.press(management, "Progress Chart")
-        box, _, _ = p.message()
-        p.click(p.control(box, role=TEXT))
-        d.key("ctrl+a")
-        d.type_text("room 7")  # the class is found whatever the letter case
-        p.press(box, "OK")
+        type_into_input_box(p, "room 7")  # the class is found whatever the letter case
         chart = p.window("Progress Chart - Room 7")
         p.control(chart, "Progress Chart for Room 7")
     pdf = os.path.join(j.outside, "room7.pdf")
@@ -551,10 +564,7 @@ def progress_chart(j):
         p.no_window("Progress Chart - Room 7")
         management = p.window("Student Management Options")
     with j.step("Exit Student Management, Done, Quit"):
-        p.press(management, "Exit Student Management")
-        menu = p.window("Options", contains="Print Worksheets")
-        p.press(menu, "Done")
-        j.quit_from(j.main_menu())
+        quit_from_student_management(j, management)
 
 
 def record_lines(folder, name_in_line_2):
@@ -582,8 +592,7 @@ def class_management(j):
     p = j.program
     with j.step("Student Management"):
         menu = j.open_teacher_menu(title)
-        p.press(menu, "Student Management")
-        management = p.window("Student Management Options")
+        management = student_management(p, menu)
     csv = os.path.join(j.outside, "results.csv")
     with j.step("Export Results of every class"):
         p.press(management, "Export Results")
@@ -618,8 +627,7 @@ def class_management(j):
     with j.step("Finished, back to Student Management"):
         p.press(roster, "Finished")
         menu = p.window("Options", contains="Print Worksheets")
-        p.press(menu, "Student Management")
-        management = p.window("Student Management Options")
+        management = student_management(p, menu)
     with j.step("Individual Report: Ann Lee of Room 7"):
         p.press(management, "Individual Report")
         chooser = p.window("Classes Available")
@@ -636,8 +644,7 @@ def class_management(j):
         title = j.main_menu()
     with j.step("Delete A Class: Room 8"):
         menu = j.open_teacher_menu(title)
-        p.press(menu, "Student Management")
-        management = p.window("Student Management Options")
+        management = student_management(p, menu)
         p.press(management, "Delete A Class")
         chooser = p.window("Classes Available")
         p.choose(chooser, "Classes", "Room 8")
@@ -649,10 +656,7 @@ def class_management(j):
         p.press(chooser, "Cancel")
         p.no_window("Classes Available")
     with j.step("Exit Student Management, Done, Quit"):
-        p.press(management, "Exit Student Management")
-        menu = p.window("Options", contains="Print Worksheets")
-        p.press(menu, "Done")
-        j.quit_from(j.main_menu())
+        quit_from_student_management(j, management)
 
 
 @journey
