@@ -1,10 +1,13 @@
 #include "platform/atomic_file.h"
 
+#include "platform/share_retry.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -15,6 +18,7 @@ namespace atomicfile {
 namespace {
 
 qint64 injectedFaultAfter = -1;
+std::function<void(const QString&)> beforeRename;
 
 bool flushToDisk(QFile& file)
 {
@@ -51,37 +55,90 @@ bool writeAll(QFile& file, const QByteArray& bytes)
     return file.write(bytes) == bytes.size();
 }
 
+QString randomSuffix()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof letters - 1))]);
+    return suffix;
+}
+
+// Makes a new, empty temporary file beside the target (an exclusive create, so two computers
+// never share one) and opens it for writing.
+bool openTemporary(const QFileInfo& target, QFile& temp, QFileDevice::Permissions permissions)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        temp.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + TemporaryInfix + randomSuffix());
+        if (temp.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions))
+            return true;
+        if (QFileInfo::exists(temp.fileName()) == false)
+            return false;  // not a clash of names: the folder refuses new files
+    }
+    return false;
+}
+
+QString writeError(const QString& path, const QString& why)
+{
+    return QStringLiteral("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+}
+
 }  // namespace
 
 void failNextWriteAfterBytesForTesting(qint64 bytes) { injectedFaultAfter = bytes; }
+
+void setBeforeRenameHookForTesting(std::function<void(const QString&)> hook) { beforeRename = std::move(hook); }
 
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
-    QTemporaryFile temp(folder + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return {false, QStringLiteral("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), temp.errorString())};
-    // A replaced file keeps its permissions; a new one gets the usual ones, not the temporary
-    // file's owner-only mode, so that a saved worksheet can be opened by others.
-    temp.setPermissions(target.exists() ? QFile(path).permissions()
-                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                              QFile::ReadGroup | QFile::ReadOther);
+    // A replaced file keeps its permissions; a new one gets the usual ones, so that a saved
+    // worksheet can be opened by others.
+    const QFileDevice::Permissions permissions =
+        target.exists() ? QFile(path).permissions()
+                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup |
+                              QFile::ReadOther;
+    QFile temp;
+    if (!openTemporary(target, temp, permissions))
+        return {false, writeError(path, temp.errorString())};
     if (!writeAll(temp, bytes) || !flushToDisk(temp)) {
-        return {false, QStringLiteral("Could not write \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(path),
-                                temp.error() != QFile::NoError ? temp.errorString() : QStringLiteral("the disk may be full"))};
+        const QString why = temp.error() != QFile::NoError ? temp.errorString() : QStringLiteral("the disk may be full");
+        temp.close();
+        sharefs::removeFile(temp.fileName());
+        return {false, writeError(path, why)};
     }
+    // Closed for real before the rename: a network client refuses to rename a file that is still
+    // open, and some delete the target first.
     temp.close();
-    std::error_code ec;
-    std::filesystem::rename(temp.fileName().toStdString(), path.toStdString(), ec);
-    if (ec) {
-        return {false, QStringLiteral("Could not replace \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(path), QString::fromStdString(ec.message()))};
+    if (temp.error() != QFile::NoError) {
+        sharefs::removeFile(temp.fileName());
+        return {false, writeError(path, temp.errorString())};
     }
-    temp.setAutoRemove(false);
+    if (beforeRename)
+        beforeRename(temp.fileName());
+    if (const int error = sharefs::renameReplacing(temp.fileName(), path); error != 0) {
+        sharefs::removeFile(temp.fileName());
+        return {false, QStringLiteral("Could not replace \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(path), sharefs::errorText(error))};
+    }
     syncFolder(folder);
+    removeOldTemporaryFiles(folder, target.fileName());
     return {true, {}};
+}
+
+void removeOldTemporaryFiles(const QString& folder, const QString& fileName, std::chrono::seconds olderThan)
+{
+    // Ours: ".<name>.syntavo-XXXXXX"; from earlier versions: ".<name>.XXXXXX".
+    const QRegularExpression ours(QStringLiteral("^\\.%1(?:%2|\\.)[A-Za-z0-9]{6}$")
+                                      .arg(QRegularExpression::escape(fileName), QRegularExpression::escape(TemporaryInfix)));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-olderThan.count());
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({QStringLiteral(".") + fileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (ours.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < before)
+            sharefs::removeFile(entry.absoluteFilePath());
+    }
 }
 
 }  // namespace atomicfile

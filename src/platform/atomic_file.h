@@ -1,9 +1,14 @@
 #pragma once
 // Files the program rewrites (settings, student records, saved worksheets) are replaced atomically:
 // the new content goes to a hidden temporary file in the same folder, is flushed to the disk and
-// renamed over the old file, so a crash or power cut leaves the old file or the new one, never half.
+// closed and renamed over the old file, so a crash or power cut leaves the old file or the new one,
+// never half. The temporary file is ".<name>.syntavo-XXXXXX"; one that a crash left behind is
+// removed by a later write of the same file once it is old.
 #include <QByteArray>
 #include <QString>
+
+#include <chrono>
+#include <functional>
 
 namespace atomicfile {
 
@@ -12,10 +17,22 @@ struct WriteResult {
     QString error;  // for the user: names the file and what went wrong
 };
 
+inline const QString TemporaryInfix = QStringLiteral(".syntavo-");
+// Far longer than any write takes, even on a slow share, so that another computer's write in
+// progress is never taken for a leftover.
+inline constexpr std::chrono::seconds TemporaryFilesOldAfter{3600};
+
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Removes the temporary files of `fileName` in `folder` (ours, and those of earlier versions,
+// ".<name>.XXXXXX") that are older than `olderThan`.
+void removeOldTemporaryFiles(const QString& folder, const QString& fileName,
+                             std::chrono::seconds olderThan = TemporaryFilesOldAfter);
 
 // Tests only: the next write stops with an error after this many bytes of the temporary file
 // have been written (as a full disk would); a negative value switches the fault off.
 void failNextWriteAfterBytesForTesting(qint64 bytes);
+// Tests only: called with the temporary file's path just before it is renamed over the target.
+void setBeforeRenameHookForTesting(std::function<void(const QString&)> hook);
 
 }  // namespace atomicfile

@@ -1,5 +1,6 @@
 #include "teacher/student_records.h"
 
+#include "platform/share_retry.h"
 #include "platform/text_file.h"
 #include "teacher/class_name.h"
 
@@ -185,7 +186,7 @@ std::optional<QString> StudentsFolder::RenameRecord(const QString& className, co
     const QString to = recordPath(className, newFileName);
     if (newKey.isEmpty() || from.isEmpty() || to.isEmpty() || !isRealFile(from))
         return std::nullopt;
-    if (!QFile::rename(from, to))  // refuses to replace an existing file
+    if (sharefs::renameNotReplacing(from, to) != 0)
         return std::nullopt;
     return newFileName;
 }
@@ -197,7 +198,7 @@ void StudentsFolder::DeleteRecord(const QString& className, const QString& fileN
         return;
     const ClassLock lock(classPath(className));
     if (lock.held() && isRealFile(path))
-        QFile::remove(path);
+        sharefs::removeFile(path);
 }
 
 QString recordKeyOf(const QString& fileName) { return fileName.chopped(std::min<qsizetype>(4, fileName.size())); }
