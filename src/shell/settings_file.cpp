@@ -30,7 +30,15 @@ atomicfile::WriteResult replaceLocked(const ProgramFolder& folder, const std::op
     const filelock::FileLock lock(folder.root() + QLatin1Char('/') + SettingsLockFileName);
     if (!lock.held())
         return notLocked(folder, lock.state());
-    std::optional<QStringList> lines = ReadSettingsLines(folder);
+    const textfile::CheckedLines read = textfile::readWholeLines(settingsPath(folder));
+    if (read.read == textfile::WholeRead::Torn) {
+        return {false, QStringLiteral("The settings file \"%1\" could not be read whole from the shared folder, so "
+                                      "nothing was saved. Please try again in a moment.")
+                           .arg(QDir::toNativeSeparators(settingsPath(folder)))};
+    }
+    std::optional<QStringList> lines;
+    if (read.read == textfile::WholeRead::Whole)
+        lines = read.lines;
     if (expected && (!lines || lines->value(k) != *expected)) {
         return {false, QStringLiteral("The settings file \"%1\" was changed on another computer meanwhile, so "
                                       "nothing was saved. Please close this window and try again.")

@@ -210,6 +210,16 @@ std::optional<QStringList> ReadRecordLines(const QString& path)
     return textfile::readLines(path);
 }
 
+std::optional<QStringList> ReadRecordLinesWhole(const QString& path)
+{
+    if (!isRealFile(path))
+        return std::nullopt;
+    textfile::CheckedLines read = textfile::readWholeLines(path);
+    if (read.read != textfile::WholeRead::Whole)
+        return std::nullopt;
+    return std::move(read.lines);
+}
+
 bool WriteRecordLines(const QString& path, const QStringList& lines) { return textfile::writeLines(path, lines).ok; }
 
 RecordUpdate updateOfLockState(filelock::State state)
@@ -233,7 +243,7 @@ RecordUpdate UpdateRecordLocked(const QString& path, const std::function<QString
     const QFileInfo file(path);
     if (!file.exists() && !file.isSymLink())
         return RecordUpdate::Gone;  // renamed or deleted since it was found: never made anew
-    const std::optional<QStringList> lines = ReadRecordLines(path);
+    const std::optional<QStringList> lines = ReadRecordLinesWhole(path);
     if (!lines)
         return RecordUpdate::Failed;
     return WriteRecordLines(path, change(*lines)) ? RecordUpdate::Saved : RecordUpdate::Failed;

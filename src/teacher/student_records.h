@@ -118,6 +118,10 @@ private:
 // Every line of the record in order; nothing when it is missing, cannot be read, or is not a
 // regular file directly inside a real folder.
 std::optional<QStringList> ReadRecordLines(const QString& path);
+// The same, read under the class's lock before the record is written back: also nothing when the
+// read stays torn (a share's stale copy, see textfile::readWholeLines), so that a cut-short copy is
+// never merged and written back over the whole record.
+std::optional<QStringList> ReadRecordLinesWhole(const QString& path);
 // Replaces the record with the lines, each ending in CR LF. The old record is replaced atomically,
 // so a crash leaves the old record or the new one, never half of one. False when nothing changed.
 bool WriteRecordLines(const QString& path, const QStringList& lines);

@@ -3,6 +3,9 @@
 #include "support/temp_program_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <chrono>
+#include <thread>
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +99,39 @@ TEST(WriteLinesTest, WriteIntoAMissingFolderFailsWithAMessage)
     const auto result = textfile::writeLines(dir.path(QStringLiteral("no/such/folder/x.txt")), {"x"});
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
+}
+
+// A read before a write-back: a copy whose size the client got wrong, or one cut mid-line that is
+// completed meanwhile, is never handed on as the file; a file made by hand without a last line end is.
+TEST(ReadWholeLinesTest, AStaleOrCutShortCopyIsNeverTakenForTheFile)
+{
+    TempProgramFolder dir;
+    dir.write(QStringLiteral("whole.stu"), "*****\r\nAnn\r\nLee\r\n*Verbs\r\nL1\r\n10%\r\n");
+    const textfile::CheckedLines whole = textfile::readWholeLines(dir.path(QStringLiteral("whole.stu")));
+    EXPECT_EQ(whole.read, textfile::WholeRead::Whole);
+    EXPECT_EQ(whole.lines.size(), 6);
+    dir.write(QStringLiteral("notepad.stu"), "*****\r\nAnn\r\nLee");
+    const textfile::CheckedLines notepad = textfile::readWholeLines(dir.path(QStringLiteral("notepad.stu")));
+    EXPECT_EQ(notepad.read, textfile::WholeRead::Whole);
+    EXPECT_EQ(notepad.lines.value(2), QStringLiteral("Lee"));
+
+    EXPECT_EQ(textfile::readWholeLines(dir.path(QStringLiteral("missing.stu"))).read, textfile::WholeRead::Missing);
+
+    // A file whose size says 0 but whose read gives bytes, as a client with a stale size shows it.
+    if (QFileInfo(QStringLiteral("/proc/self/status")).isFile()) {
+        EXPECT_EQ(textfile::readWholeLines(QStringLiteral("/proc/self/status")).read, textfile::WholeRead::Torn);
+    }
+
+    // Cut mid-line at the first read, whole at the next: the whole one is what is read.
+    dir.write(QStringLiteral("cut.stu"), "*****\r\nAnn\r\nLee\r\n*Verbs\r\nL1\r\n10");
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(textfile::writeLines(dir.path(QStringLiteral("cut.stu")), {"*****", "Ann", "Lee", "*Verbs", "L1", "10%"}).ok);
+    });
+    const textfile::CheckedLines cut = textfile::readWholeLines(dir.path(QStringLiteral("cut.stu")));
+    writer.join();
+    EXPECT_EQ(cut.read, textfile::WholeRead::Whole);
+    EXPECT_EQ(cut.lines.value(5), QStringLiteral("10%"));
 }
 
 }  // namespace
