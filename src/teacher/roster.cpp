@@ -51,28 +51,79 @@ QString classTotalText(qsizetype students)
     return QStringLiteral("Total in Class: ") + QString::number(students);
 }
 
-std::optional<qsizetype> passwordTakenBy(const Roster& roster, const QString& password, std::optional<qsizetype> except,
-                                         const WhileChecking& whileChecking)
+namespace {
+
+// The record files of the class whose key the password matches, `except` left out.
+std::optional<QString> recordTakingPassword(const QStringList& files, const QString& password, const QString& except,
+                                            const WhileChecking& whileChecking)
 {
-    // The keys are checked on several threads, as at sign-in; the excepted row's place is kept by an
-    // empty key, which matches nothing.
     QStringList keys;
-    for (qsizetype j = 0; j < roster.size(); ++j)
-        keys << (j == except ? QString() : recordKeyOf(roster[j].fileName));
-    return firstMatchingKey(keys, password, signInWorkers(), whileChecking);
+    for (const QString& file : files)
+        keys << (file == except ? QString() : recordKeyOf(file));
+    const std::optional<qsizetype> match = firstMatchingKey(keys, password, signInWorkers(), whileChecking);
+    return match ? std::optional<QString>(files.at(*match)) : std::nullopt;
 }
 
-RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
-                                const StudentEntry& entry, const WhileChecking& whileChecking)
+QString passwordTakenText(const StudentsFolder& students, const QString& className, const QString& file)
+{
+    const QStringList lines = ReadRecordLines(students.recordPath(className, file)).value_or(QStringList());
+    return passwordTakenText(RosterRow{recordLine(lines, 2), recordLine(lines, 3), file});
+}
+
+// The password is checked against the class folder as it is, not as the editor read it: another
+// computer may have added a student or set a password since. The long part (a hash per key) runs
+// before the lock; under the lock, only the records that appeared meanwhile are checked, so that
+// two editors can never both give one password away.
+class PasswordCheck {
+public:
+    PasswordCheck(const StudentsFolder& students, const QString& className, const QString& password, const QString& except,
+                  const WhileChecking& whileChecking)
+        : students_(students), className_(className), password_(password), except_(except),
+          checked_(students.ListRecords(className))
+    {
+        if (const std::optional<QString> taken = recordTakingPassword(checked_, password_, except_, whileChecking))
+            problem_ = passwordTakenText(students_, className_, *taken);
+    }
+
+    // Empty when the password is free; to be called again with the class's lock held.
+    const QString& problem() const { return problem_; }
+
+    void recheckUnderLock()
+    {
+        if (!problem_.isEmpty())
+            return;
+        QStringList appeared = students_.ListRecords(className_);
+        appeared.removeIf([this](const QString& file) { return checked_.contains(file); });
+        if (const std::optional<QString> taken = recordTakingPassword(appeared, password_, except_, {}))
+            problem_ = passwordTakenText(students_, className_, *taken);
+    }
+
+private:
+    const StudentsFolder& students_;
+    QString className_;
+    QString password_;
+    QString except_;
+    QStringList checked_;
+    QString problem_;
+};
+
+}  // namespace
+
+RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const StudentEntry& entry,
+                                const WhileChecking& whileChecking)
 {
     if (entry.firstName.isEmpty() || entry.lastName.isEmpty() || entry.password.isEmpty())
         return refused(FillInAllText);
-    if (const std::optional<qsizetype> other = passwordTakenBy(roster, entry.password, std::nullopt, whileChecking))
-        return refused(passwordTakenText(roster[*other]));
+    PasswordCheck check(students, className, entry.password, {}, whileChecking);
+    if (!check.problem().isEmpty())
+        return refused(check.problem());
     const QString key = MakeRecordKey(entry.password);
     const ClassLock lock(students.classPath(className));
     if (!lock.held())
         return refusedForLock(lock.state());
+    check.recheckUnderLock();
+    if (!check.problem().isEmpty())
+        return {false, check.problem(), true};
     if (!students.CreateRecord(className, key, oneLine(entry.firstName), oneLine(entry.lastName)))
         return refused(RecordNotSavedText);
     return {true, {}};
@@ -87,9 +138,11 @@ RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString
         return refused(RecordUnreadableText);
     const RosterRow& shown = roster[row];
     QString newKey;
+    std::optional<PasswordCheck> check;
     if (!entry.password.isEmpty()) {
-        if (const std::optional<qsizetype> other = passwordTakenBy(roster, entry.password, row, whileChecking))
-            return refused(passwordTakenText(roster[*other]));
+        check.emplace(students, className, entry.password, shown.fileName, whileChecking);
+        if (!check->problem().isEmpty())
+            return refused(check->problem());
         newKey = MakeRecordKey(entry.password);  // hashed before the lock: it is held only for the files
         if (newKey.isEmpty())
             return refused(RecordNotSavedText);
@@ -98,11 +151,16 @@ RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString
     const ClassLock lock(students.classPath(className));
     if (!lock.held())
         return refusedForLock(lock.state());
+    if (check) {
+        check->recheckUnderLock();
+        if (!check->problem().isEmpty())
+            return {false, check->problem(), true};
+    }
     // Read under the lock, before anything changes: the lines as they are now (another computer may
     // have recorded a result meanwhile), and a record that cannot be read is not touched, since
     // writing only the names back would lose its results.
     const QString path = students.recordPath(className, shown.fileName);
-    const std::optional<QStringList> read = ReadRecordLines(path);
+    const std::optional<QStringList> read = ReadRecordLinesWhole(path);
     if (!read) {
         if (!QFileInfo::exists(path))
             return {false, RecordGoneText, true};

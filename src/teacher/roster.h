@@ -43,16 +43,16 @@ struct RosterSaveResult {
     bool rosterChanged = false;
 };
 
-// The row whose key the password matches, skipping row `except`; nothing when the password is free.
-// Every key of the class is checked, as at sign-in: `whileChecking` keeps a window painted meanwhile.
-std::optional<qsizetype> passwordTakenBy(const Roster& roster, const QString& password,
-                                         std::optional<qsizetype> except = std::nullopt,
-                                         const WhileChecking& whileChecking = {});
+// A password must be free in the class as it is on the disk, not only in the roster the editor read:
+// another computer may have added a student or set a password since. Every key is checked as at
+// sign-in (`whileChecking` keeps a window painted meanwhile), and the records that appeared during
+// the check are checked again under the class's lock, so that two editors never give two students
+// one password. A password found taken there reports rosterChanged.
 
 // Adds the student as a new record: line 1 "*****", then the names. The record is made under the
 // class's lock.
-RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
-                                const StudentEntry& entry, const WhileChecking& whileChecking = {});
+RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const StudentEntry& entry,
+                                const WhileChecking& whileChecking = {});
 
 // Changes the names of the student in row `row`, and the password when one was typed (the record is
 // renamed to a key of the new password). The date line and every result stay as they are on the

@@ -245,7 +245,7 @@ void StuList::saveStudent()
         const WaitCursor wait;
         const QString& className = context_.state.CurrentClass;
         // Every student's key is checked against the password: the window repaints meanwhile.
-        result = NewName ? saveNewStudent(students_, className, roster_, entry, repaintWhileWaiting)
+        result = NewName ? saveNewStudent(students_, className, entry, repaintWhileWaiting)
                          : saveEditedStudent(students_, className, roster_, selectedRow().value_or(-1), entry,
                                              repaintWhileWaiting);
     }

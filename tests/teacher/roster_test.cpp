@@ -5,6 +5,7 @@
 #include "teacher/roster.h"
 
 #include <QDir>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST_F(RosterTest, ListsRecordsInFileOrderWithEveryRecordKept)
 TEST_F(RosterTest, ANewStudentGetsARecordOfThreeLinesNamedByAKeyOfThePassword)
 {
     const RosterSaveResult saved = saveNewStudent(
-        students, Room, roster(), {QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Tiger7")});
+        students, Room, {QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Tiger7")});
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     ASSERT_EQ(files().size(), 1);
     const QString key = recordKeyOf(files()[0]);
@@ -67,7 +68,7 @@ TEST_F(RosterTest, ANewStudentGetsARecordOfThreeLinesNamedByAKeyOfThePassword)
 
 TEST_F(RosterTest, LineBreaksInANameBecomeBlanksSoTheLinesKeepTheirMeaning)
 {
-    ASSERT_TRUE(saveNewStudent(students, Room, roster(),
+    ASSERT_TRUE(saveNewStudent(students, Room,
                                {QStringLiteral("Ann\r\nMarie"), QStringLiteral("Lee\nJones"), QStringLiteral("pw")})
                     .saved);
     EXPECT_EQ(dir.read(path(files()[0])), QByteArray("*****\r\nAnn Marie\r\nLee Jones\r\n"));
@@ -88,7 +89,7 @@ TEST_P(NewStudentRefusalTest, WritesNothingAndSaysWhy)
     addRecord(MakeRecordKey(QStringLiteral("Tiger7")), "*****\r\nAnn\r\nLee\r\n");
     const QStringList before = files();
 
-    const RosterSaveResult saved = saveNewStudent(students, Room, roster(), GetParam().entry);
+    const RosterSaveResult saved = saveNewStudent(students, Room, GetParam().entry);
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.message, GetParam().message);
     EXPECT_EQ(files(), before);
@@ -114,12 +115,12 @@ TEST_F(RosterTest, TheWindowIsRepaintedWhileEveryKeyOfTheClassIsChecked)
     const WhileChecking repaint = [&] { ++repaints; };
 
     const RosterSaveResult taken = saveNewStudent(
-        students, Room, roster(), {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("tiger7")}, repaint);
+        students, Room, {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("tiger7")}, repaint);
     EXPECT_EQ(taken.message, QStringLiteral("Error: Another student (Ann Lee) is already using this password"));
     EXPECT_GT(repaints, 0);
 
     repaints = 0;
-    ASSERT_TRUE(saveNewStudent(students, Room, roster(),
+    ASSERT_TRUE(saveNewStudent(students, Room,
                                {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("Lion3")}, repaint)
                     .saved);
     EXPECT_GT(repaints, 0);
@@ -131,6 +132,41 @@ TEST_F(RosterTest, TheWindowIsRepaintedWhileEveryKeyOfTheClassIsChecked)
         students, Room, rows, cy, {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("TIGER7")}, repaint);
     EXPECT_EQ(edited.message, QStringLiteral("Error: Another student (Ann Lee) is already using this password"));
     EXPECT_GT(repaints, 0);
+}
+
+// Two roster editors of one class, on two computers: the password is checked against the class as
+// it is, and a student that another computer adds while the keys are being checked is checked
+// under the lock, so that one password never signs in two students.
+TEST_F(RosterTest, APasswordGivenAwayOnAnotherComputerIsRefused)
+{
+    const QString cy = addRecord(MakeRecordKey(QStringLiteral("moon")), "*****\r\nCy\r\nLo\r\n");
+    const Roster seenByA = roster();  // computer A opened the roster
+    ASSERT_TRUE(saveNewStudent(students, Room, {QStringLiteral("Bob"), QStringLiteral("Sun"), QStringLiteral("sun")}).saved);
+
+    const QString takenByBob = QStringLiteral("Error: Another student (Bob Sun) is already using this password");
+    EXPECT_EQ(saveNewStudent(students, Room, {QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("sun")}).message,
+              takenByBob);
+    EXPECT_EQ(saveEditedStudent(students, Room, seenByA, 0, {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("sun")})
+                  .message,
+              takenByBob);
+
+    // Dee is added elsewhere while Eve's password is being checked here.
+    bool added = false;
+    const WhileChecking otherComputerAddsDee = [&] {
+        if (!std::exchange(added, true))
+            addRecord(MakeRecordKey(QStringLiteral("star")), "*****\r\nDee\r\nMo\r\n");
+    };
+    const RosterSaveResult eve =
+        saveNewStudent(students, Room, {QStringLiteral("Eve"), QStringLiteral("Ng"), QStringLiteral("star")}, otherComputerAddsDee);
+    EXPECT_FALSE(eve.saved);
+    EXPECT_EQ(eve.message, QStringLiteral("Error: Another student (Dee Mo) is already using this password"));
+    EXPECT_TRUE(eve.rosterChanged);
+
+    int signsIn = 0;
+    for (const QString& file : files())
+        signsIn += KeyMatches(recordKeyOf(file), QStringLiteral("sun")) || KeyMatches(recordKeyOf(file), QStringLiteral("star"));
+    EXPECT_EQ(signsIn, 2) << "each password opens one record";
+    EXPECT_TRUE(files().contains(cy));
 }
 
 class EditStudentTest : public RosterTest {

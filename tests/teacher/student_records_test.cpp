@@ -126,7 +126,7 @@ TEST_F(StudentRecordsTest, NothingIsReachedThroughALinkedClassOrRecord)
     EXPECT_EQ(RecordQuestResult(linked, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000), RecordUpdate::Gone);
     EXPECT_FALSE(students.RenameRecord(QStringLiteral("Zzz"), QStringLiteral("letter.stu"), QStringLiteral("k")));
     students.DeleteRecord(QStringLiteral("Zzz"), QStringLiteral("letter.stu"));
-    EXPECT_FALSE(saveNewStudent(students, QStringLiteral("Zzz"), {}, {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("pw")}).saved);
+    EXPECT_FALSE(saveNewStudent(students, QStringLiteral("Zzz"), {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("pw")}).saved);
     EXPECT_FALSE(students.DeleteClass(QStringLiteral("Zzz")));
     EXPECT_EQ(students.CreateClass(QStringLiteral("zzz")), CreateClassResult::NotAFolder);
     EXPECT_TRUE(students.DeleteClass(QStringLiteral("Room 5"))) << "the link in it goes, not what it points to";
