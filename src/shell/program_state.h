@@ -58,4 +58,7 @@ struct ProgramState {
     std::int16_t ClassChooserMode = 0;  // one of ClassChooserModes
     QString CurrentClass;
     bool AnswerKeyAvailable = false;
+
+    // The teacher was told that the program folder's share can lose records (once a run).
+    bool ShareWarningShown = false;
 };

@@ -1,5 +1,6 @@
 #include "teacher/password_form.h"
 
+#include "platform/share_check.h"
 #include "platform/twips.h"
 #include "shell/close_on_deactivation.h"
 #include "shell/screen_style.h"
@@ -81,10 +82,21 @@ void PasswordForm::checkPassword()
     // The password is known now: a plain record becomes a hash record. Should the file not take
     // the new line, the plain one stays and the next sign-in tries again.
     UpgradePlainTeacherPassword(context_.folder, StoredPassword, typed);
+    warnOfAnUnsafeShare();
     showChangeOptions(context_);
     close();
     if (opener_)
         opener_->close();
+}
+
+void PasswordForm::warnOfAnUnsafeShare()
+{
+    if (context_.state.ShareWarningShown)
+        return;
+    if (const std::optional<QString> problem = sharecheck::consistencyProblem(context_.folder.root())) {
+        context_.state.ShareWarningShown = true;
+        context_.platform.messageBox(*problem, MessageButtons::Ok, UnsafeShareCaption, opener_);
+    }
 }
 
 PasswordForm* showPasswordForm(AppContext& context, QWidget* opener)

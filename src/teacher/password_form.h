@@ -18,6 +18,8 @@ private:
     void buildControls();
     void load();
     void checkPassword();
+    // Once a run, at the first teacher sign-in: the program folder is on a share known to lose records.
+    void warnOfAnUnsafeShare();
 
     AppContext& context_;
     QWidget* opener_;
@@ -30,6 +32,7 @@ private:
 // Shows the prompt over the opener (the main menu), after the default-password note when it applies.
 PasswordForm* showPasswordForm(AppContext& context, QWidget* opener);
 
+inline const QString UnsafeShareCaption = QStringLiteral("The shared folder can lose records");
 inline const QString DefaultPasswordNoteCaption = QStringLiteral("Note: Default password is \"qumbrelo\"");
 inline const QString DefaultPasswordNoteText =
     QStringLiteral("Note: The default password to enter this area is \"qumbrelo\". Before you let students use this "
