@@ -78,9 +78,9 @@ bool openTemporary(const QFileInfo& target, QFile& temp, QFileDevice::Permission
     return false;
 }
 
-QString writeError(const QString& path, const QString& why)
+WriteResult writeError(const QString& path, const QString& why)
 {
-    return QStringLiteral("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+    return {false, QStringLiteral("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), why), why};
 }
 
 }  // namespace
@@ -101,26 +101,26 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
                               QFile::ReadOther;
     QFile temp;
     if (!openTemporary(target, temp, permissions))
-        return {false, writeError(path, temp.errorString())};
+        return writeError(path, temp.errorString());
     if (!writeAll(temp, bytes) || !flushToDisk(temp)) {
         const QString why = temp.error() != QFile::NoError ? temp.errorString() : QStringLiteral("the disk may be full");
         temp.close();
         sharefs::removeFile(temp.fileName());
-        return {false, writeError(path, why)};
+        return writeError(path, why);
     }
     // Closed for real before the rename: a network client refuses to rename a file that is still
     // open, and some delete the target first.
     temp.close();
     if (temp.error() != QFile::NoError) {
         sharefs::removeFile(temp.fileName());
-        return {false, writeError(path, temp.errorString())};
+        return writeError(path, temp.errorString());
     }
     if (beforeRename)
         beforeRename(temp.fileName());
     if (const int error = sharefs::renameReplacing(temp.fileName(), path); error != 0) {
         sharefs::removeFile(temp.fileName());
-        return {false, QStringLiteral("Could not replace \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(path), sharefs::errorText(error))};
+        const QString why = sharefs::errorText(error);
+        return {false, QStringLiteral("Could not replace \"%1\": %2").arg(QDir::toNativeSeparators(path), why), why};
     }
     syncFolder(folder);
     removeOldTemporaryFiles(folder, target.fileName());

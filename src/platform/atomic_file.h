@@ -9,12 +9,17 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 namespace atomicfile {
 
 struct WriteResult {
+    WriteResult() = default;
+    WriteResult(bool succeeded, QString errorText, QString reasonText = {})
+        : ok(succeeded), error(std::move(errorText)), reason(std::move(reasonText)) {}
     bool ok = false;
-    QString error;  // for the user: names the file and what went wrong
+    QString error;   // for the user: names the file and what went wrong
+    QString reason;  // what went wrong alone, in the system's words ("No space left on device")
 };
 
 inline const QString TemporaryInfix = QStringLiteral(".syntavo-");

@@ -95,10 +95,14 @@ WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
 void WinnerForm::recordResult()
 {
     const ProgramState& state = context_.state;
-    // A record that is gone or cannot be written keeps what it had; the quest ends as usual. Only a
-    // record that another computer kept locked is worth a word: the student may play again later.
-    if (RecordQuestResult(state.StudentFile, state.TopicKey, state.LessonKey, state.TreasureTotal) == RecordUpdate::Busy)
+    // A record that is gone or cannot be written keeps what it had and the quest ends as usual, but
+    // the child is told that this result was not kept, and why.
+    QString why;
+    const RecordUpdate update = RecordQuestResult(state.StudentFile, state.TopicKey, state.LessonKey, state.TreasureTotal, &why);
+    if (update == RecordUpdate::Busy)
         context_.platform.messageBox(ResultBusyText, MessageButtons::Ok, ProgramName, this);
+    else if (update != RecordUpdate::Saved)
+        context_.platform.messageBox(resultNotSavedText(why), MessageButtons::Ok, ProgramName, this);
 }
 
 void WinnerForm::playHarp()

@@ -166,6 +166,8 @@ void ChooseClassForm::signIn(const QString& className)
         close();
         return;
     }
+    if (student.written == RecordUpdate::Failed)
+        platform.messageBox(signInNotSavedText(student.why), MessageButtons::Ok, ProgramName, opener);
     context_.state.StudentFile = student.studentFile;
     context_.state.StudentName = student.studentName;
     emit signedIn();

@@ -48,10 +48,10 @@ QStringList mergeQuestResult(const QStringList& recordLines, const QString& topi
 }
 
 RecordUpdate RecordQuestResult(const QString& recordPath, const QString& topicKey, const QString& lessonKey,
-                               std::int32_t treasureTotal)
+                               std::int32_t treasureTotal, QString* why)
 {
     const QString result = resultLine(ResultPercent(treasureTotal));
     return UpdateRecord(recordPath, [&](const QStringList& lines) {
         return mergeQuestResult(lines, topicKey, lessonKey, result);
-    });
+    }, why);
 }

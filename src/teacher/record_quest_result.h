@@ -27,5 +27,12 @@ inline const QString ResultBusyText =
 // the class's lock (another computer may be writing the same record). A record that is gone
 // (renamed by a sign-in or a password change, or deleted, since the student signed in) or cannot be
 // written is left as it was, and nothing is created in its place; the caller goes on as usual.
+// When `why` is given, a result that was not saved puts there why (see UpdateRecord).
 RecordUpdate RecordQuestResult(const QString& recordPath, const QString& topicKey, const QString& lessonKey,
-                       std::int32_t treasureTotal);
+                               std::int32_t treasureTotal, QString* why = nullptr);
+
+// The results screen's one sentence when the result was not saved.
+inline QString resultNotSavedText(const QString& why)
+{
+    return QStringLiteral("Your result could not be saved because ") + why + QLatin1Char('.');
+}

@@ -130,23 +130,27 @@ SignedInStudent completeSignIn(const StudentsFolder& students, const StudentReco
     for (int attempt = 0; attempt < Attempts && found; ++attempt) {
         QString fileName = found->fileName;
         const QString path = students.recordPath(found->className, fileName);
+        QString why;
         const auto signedIn = [&](const QStringList& lines, RecordUpdate written) {
             return SignedInStudent{students.recordPath(found->className, fileName),
-                                   recordLine(lines, 2) + QLatin1Char(' ') + recordLine(lines, 3), written};
+                                   recordLine(lines, 2) + QLatin1Char(' ') + recordLine(lines, 3), written, why};
         };
         // Hashed before the lock is taken: the lock is held only for the reads and writes.
         const QString hashedKey = isHashedKey(recordKeyOf(fileName)) ? QString() : MakeRecordKey(typed);
         ClassLock lock(students.classPath(found->className));
         if (!lock.held()) {
-            const RecordUpdate written = updateOfLockState(lock.state());
+            const RecordUpdate written = updateOfLockState(lock.state(), &why);
             return signedIn(found->lines, written);
         }
         QStringList lines;
-        const RecordUpdate written = UpdateRecordLocked(path, [&](const QStringList& current) {
-            lines = withFullHeader(current);
-            lines[0] = today;
-            return lines;
-        });
+        const RecordUpdate written = UpdateRecordLocked(
+            path,
+            [&](const QStringList& current) {
+                lines = withFullHeader(current);
+                lines[0] = today;
+                return lines;
+            },
+            &why);
         if (written == RecordUpdate::Gone) {  // renamed or removed on another computer: look again
             lock.release();
             found = findStudentRecord(students, found->className, typed);
@@ -160,5 +164,5 @@ SignedInStudent completeSignIn(const StudentsFolder& students, const StudentReco
         }
         return signedIn(lines, written);
     }
-    return {{}, {}, RecordUpdate::Gone};
+    return {{}, {}, RecordUpdate::Gone, RecordUpdateWhy(RecordUpdate::Gone)};
 }

@@ -46,7 +46,15 @@ struct SignedInStudent {
     // Busy when another computer kept the class locked, Gone when the record no longer matches
     // the password: then nobody is signed in.
     RecordUpdate written = RecordUpdate::Saved;
+    QString why;  // why the date was not written, when it was not (see UpdateRecord)
 };
+
+// Told to a student signed in whose sign-in could not be written.
+inline QString signInNotSavedText(const QString& why)
+{
+    return QStringLiteral("You are signed in, but your sign-in could not be saved because ") + why +
+           QStringLiteral(", so your results may not be saved either.");
+}
 
 inline const QString SignInBusyText =
     QStringLiteral("Your class's records are busy on another computer right now, so you are not signed in. "

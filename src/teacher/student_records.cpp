@@ -222,31 +222,70 @@ std::optional<QStringList> ReadRecordLinesWhole(const QString& path)
 
 bool WriteRecordLines(const QString& path, const QStringList& lines) { return textfile::writeLines(path, lines).ok; }
 
-RecordUpdate updateOfLockState(filelock::State state)
+RecordUpdate updateOfLockState(filelock::State state, QString* why)
 {
-    return state == filelock::State::Busy ? RecordUpdate::Busy : RecordUpdate::Failed;
+    const RecordUpdate update = state == filelock::State::Busy ? RecordUpdate::Busy : RecordUpdate::Failed;
+    if (why)
+        *why = update == RecordUpdate::Busy ? RecordUpdateWhy(update) : QStringLiteral("the class folder cannot be written to");
+    return update;
 }
 
-RecordUpdate UpdateRecord(const QString& path, const std::function<QStringList(const QStringList&)>& change)
+QString RecordUpdateWhy(RecordUpdate update)
 {
+    switch (update) {
+    case RecordUpdate::Saved:
+        return {};
+    case RecordUpdate::Gone:
+        return QStringLiteral("your record was changed or removed on another computer");
+    case RecordUpdate::Busy:
+        return QStringLiteral("your class's records were busy on another computer");
+    case RecordUpdate::Failed:
+        break;
+    }
+    return QStringLiteral("your record could not be read");
+}
+
+RecordUpdate UpdateRecord(const QString& path, const std::function<QStringList(const QStringList&)>& change, QString* why)
+{
+    const auto ended = [why](RecordUpdate update) {
+        if (why)
+            *why = RecordUpdateWhy(update);
+        return update;
+    };
     const QString folder = QFileInfo(path).absolutePath();
     if (!isRealFolder(folder))
-        return RecordUpdate::Gone;
+        return ended(RecordUpdate::Gone);
     const ClassLock lock(folder);
     if (!lock.held())
-        return updateOfLockState(lock.state());
-    return UpdateRecordLocked(path, change);
+        return updateOfLockState(lock.state(), why);
+    return UpdateRecordLocked(path, change, why);
 }
 
-RecordUpdate UpdateRecordLocked(const QString& path, const std::function<QStringList(const QStringList&)>& change)
+RecordUpdate UpdateRecordLocked(const QString& path, const std::function<QStringList(const QStringList&)>& change,
+                                QString* why)
 {
-    const QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink())
-        return RecordUpdate::Gone;  // renamed or deleted since it was found: never made anew
-    const std::optional<QStringList> lines = ReadRecordLinesWhole(path);
-    if (!lines)
+    const auto failed = [why](const QString& reason) {
+        if (why)
+            *why = reason;
         return RecordUpdate::Failed;
-    return WriteRecordLines(path, change(*lines)) ? RecordUpdate::Saved : RecordUpdate::Failed;
+    };
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink()) {  // renamed or deleted since it was found: never made anew
+        if (why)
+            *why = RecordUpdateWhy(RecordUpdate::Gone);
+        return RecordUpdate::Gone;
+    }
+    if (!isRealFile(path))
+        return failed(RecordUpdateWhy(RecordUpdate::Failed));
+    const textfile::CheckedLines read = textfile::readWholeLines(path);
+    if (read.read == textfile::WholeRead::Torn)
+        return failed(QStringLiteral("your record could not be read whole from the shared folder"));
+    if (read.read != textfile::WholeRead::Whole)
+        return failed(RecordUpdateWhy(RecordUpdate::Failed));
+    const atomicfile::WriteResult written = textfile::writeLines(path, change(read.lines));
+    if (!written.ok)
+        return failed(QStringLiteral("your record could not be written (%1)").arg(written.reason));
+    return RecordUpdate::Saved;
 }
 
 QString recordLine(const QStringList& lines, qsizetype number) { return lines.value(number - 1); }

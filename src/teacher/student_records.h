@@ -137,11 +137,17 @@ enum class RecordUpdate {
 // One read-change-write of the record, under its class's lock: reads the record as it is now, hands
 // its lines to `change` and writes what that gives back. A record that was renamed or deleted since
 // the caller found it is never made anew.
-RecordUpdate UpdateRecord(const QString& path, const std::function<QStringList(const QStringList&)>& change);
+// When `why` is given, an update that is not Saved puts there why, for the student: the end of a
+// sentence "... because <why>." (RecordUpdateWhy).
+RecordUpdate UpdateRecord(const QString& path, const std::function<QStringList(const QStringList&)>& change,
+                          QString* why = nullptr);
 // The same for a lock the caller holds already.
-RecordUpdate UpdateRecordLocked(const QString& path, const std::function<QStringList(const QStringList&)>& change);
+RecordUpdate UpdateRecordLocked(const QString& path, const std::function<QStringList(const QStringList&)>& change,
+                                QString* why = nullptr);
+// Why an update that was not saved, without a reason of its own, ended as it did.
+QString RecordUpdateWhy(RecordUpdate update);
 // How a lock that was not held ends an update.
-RecordUpdate updateOfLockState(filelock::State state);
+RecordUpdate updateOfLockState(filelock::State state, QString* why = nullptr);
 
 // Line `number` (1-based) of a record; a record with fewer lines reads as if they were empty.
 QString recordLine(const QStringList& lines, qsizetype number);

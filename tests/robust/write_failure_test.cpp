@@ -1,6 +1,7 @@
 // Writes that fail: a full disk (the writer stops part-way) or a folder the program may not write
-// in. The student goes on (the quest ends with its results, the sign-in welcomes), a setting that
-// cannot be saved says so, and every file stays exactly as it was, with no temporary file left.
+// in. The student goes on (the quest ends with its results, the sign-in welcomes) and is told in a
+// sentence that the result or the sign-in was not saved and why; a setting that cannot be saved
+// says so; and every file stays exactly as it was, with no temporary file left.
 #include "damaged_program_folder.h"
 #include "platform/atomic_file.h"
 #include "quest_player.h"
@@ -9,6 +10,8 @@
 #include "support/param_name.h"
 #include "support/screen_test.h"
 #include "teacher/record_key.h"
+#include "teacher/record_quest_result.h"
+#include "teacher/sign_in.h"
 #include "teacher/student_records.h"
 
 #include <QFile>
@@ -24,7 +27,11 @@ struct WriteFailureCase {
     Operation operation;
     qint64 failAfterBytes;  // the writer stops after this many bytes; -1: no fault
     bool readOnlyFolders = false;
+    QString told;  // the student's last message: why the result or the sign-in was not saved
 };
+
+const QString DiskFull = QStringLiteral("your record could not be written (the disk may be full)");
+const QString ReadOnly = QStringLiteral("the class folder cannot be written to");
 
 void PrintTo(const WriteFailureCase& row, std::ostream* out) { *out << row.name; }
 
@@ -65,6 +72,8 @@ TEST_P(WriteFailureTest, NothingIsLostAndTheUserIsToldWhereItMatters)
         state.StudentName = QStringLiteral("Ann Lee");
         const questplayer::QuestRun run = questplayer::QuestPlayer(state, platform).play(damage::Topic, QStringLiteral("Lesson One"));
         EXPECT_TRUE(run.ended);
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_EQ(platform.messages.back().text, resultNotSavedText(row.told));
         break;
     }
     case Operation::SignIn: {
@@ -74,8 +83,10 @@ TEST_P(WriteFailureTest, NothingIsLostAndTheUserIsToldWhereItMatters)
         chooser->findChild<QListWidget*>(QStringLiteral("List1"))->item(0)->setSelected(true);
         platform.nextInputs.push_back(QStringLiteral("pw"));
         questplayer::click(questplayer::button(chooser, QStringLiteral("Command1")));
-        ASSERT_FALSE(platform.messages.empty());
-        EXPECT_EQ(platform.messages.back().text, QStringLiteral("Welcome Ann! Click <OK> to continue."));
+        ASSERT_GE(platform.messages.size(), 2U);
+        EXPECT_EQ(platform.messages[platform.messages.size() - 2].text, QStringLiteral("Welcome Ann! Click <OK> to continue."));
+        EXPECT_EQ(platform.messages.back().text, signInNotSavedText(row.told));
+        EXPECT_FALSE(state.StudentFile.isEmpty()) << "the student plays on";
         break;
     }
     case Operation::SaveSoundSetting: {
@@ -96,13 +107,13 @@ TEST_P(WriteFailureTest, NothingIsLostAndTheUserIsToldWhereItMatters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, WriteFailureTest,
-                         ::testing::Values(WriteFailureCase{"QuestResultDiskFullAtOnce", Operation::QuestResult, 0},
-                                           WriteFailureCase{"QuestResultDiskFullHalfWay", Operation::QuestResult, 20},
-                                           WriteFailureCase{"QuestResultReadOnlyFolder", Operation::QuestResult, -1, true},
-                                           WriteFailureCase{"SignInDiskFullHalfWay", Operation::SignIn, 12},
-                                           WriteFailureCase{"SignInReadOnlyFolder", Operation::SignIn, -1, true},
-                                           WriteFailureCase{"SoundSettingDiskFullHalfWay", Operation::SaveSoundSetting, 7},
-                                           WriteFailureCase{"SoundSettingReadOnlyFolder", Operation::SaveSoundSetting, -1, true}),
+                         ::testing::Values(WriteFailureCase{"QuestResultDiskFullAtOnce", Operation::QuestResult, 0, false, DiskFull},
+                                           WriteFailureCase{"QuestResultDiskFullHalfWay", Operation::QuestResult, 20, false, DiskFull},
+                                           WriteFailureCase{"QuestResultReadOnlyFolder", Operation::QuestResult, -1, true, ReadOnly},
+                                           WriteFailureCase{"SignInDiskFullHalfWay", Operation::SignIn, 12, false, DiskFull},
+                                           WriteFailureCase{"SignInReadOnlyFolder", Operation::SignIn, -1, true, ReadOnly},
+                                           WriteFailureCase{"SoundSettingDiskFullHalfWay", Operation::SaveSoundSetting, 7, false, {}},
+                                           WriteFailureCase{"SoundSettingReadOnlyFolder", Operation::SaveSoundSetting, -1, true, {}}),
                          ParamName());
 
 }  // namespace
