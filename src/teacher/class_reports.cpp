@@ -88,18 +88,6 @@ QString nameOf(const QStringList& record)
 
 } // namespace
 
-ClassRecords readClassRecords(const StudentsFolder& students, const QString& className)
-{
-    ClassRecords records;
-    const QStringList files = students.ListRecords(className);
-    records.fileCount = files.size();
-    for (const QString& file : files) {
-        if (std::optional<QStringList> lines = ReadRecordLines(students.recordPath(className, file)))
-            records.readable.append(*lines);
-    }
-    return records;
-}
-
 void BuildClassReport(QTextDocument& document, const QString& className, const ClassRecords& records,
                       const QString& today)
 {

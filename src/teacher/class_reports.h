@@ -3,21 +3,11 @@
 // with the date of the last sign-in and every recorded result) and the individual report of one
 // student. Both are composed as formatted documents that the editor shows, prints and saves like a
 // worksheet.
-#include "teacher/student_records.h"
+#include "teacher/class_records.h"
 
-#include <QList>
 #include <QStringList>
 
 class QTextDocument;
-
-// The records of a class in the order of ListRecords, as the reports read them.
-struct ClassRecords {
-    QList<QStringList> readable; // every line of each record that could be read
-    qsizetype fileCount = 0;     // every record file of the class, read or not
-    qsizetype unreadable() const { return fileCount - readable.size(); }
-};
-
-ClassRecords readClassRecords(const StudentsFolder& students, const QString& className);
 
 // Replaces the document's content with the class summary report.
 void BuildClassReport(QTextDocument& report, const QString& className, const ClassRecords& records,

@@ -1,9 +1,6 @@
 #include "teacher/record_key.h"
 
-#include "shell/password_hash.h"
-
 #include <QtEndian>
-#include <optional>
 
 namespace {
 
@@ -38,10 +35,8 @@ std::optional<DecodedKey> decode(const QString& key)
     const quint32 memoryKiB = qFromBigEndian<quint32>(p);
     const quint32 passes = qFromBigEndian<quint32>(p + 4);
     const quint8 lanes = static_cast<quint8>(p[8]);
-    if (lanes != 1)
-        return std::nullopt;  // keys are hashed on one lane; no other count was ever written
     DecodedKey decoded;
-    decoded.cost = {passes, std::size_t{memoryKiB} * BytesPerKiB};
+    decoded.cost = {passes, std::size_t{memoryKiB} * BytesPerKiB, lanes};
     decoded.salt = bytes.mid(CostBytes, qsizetype(passwordhash::SaltBytes));
     decoded.hash = bytes.mid(CostBytes + qsizetype(passwordhash::SaltBytes));
     return decoded;
@@ -83,5 +78,20 @@ bool KeyMatches(const QString& key, const QString& typed)
     if (!isHashedKey(key))
         return key.toLower() == typed.toLower();
     const std::optional<DecodedKey> decoded = decode(key);
-    return decoded && passwordhash::verifyFolded(typed, decoded->salt, decoded->cost, decoded->hash);
+    if (!decoded || !passwordhash::isWrittenCost(decoded->cost))
+        return false;
+    return passwordhash::verifyFolded(typed, decoded->salt, decoded->cost, decoded->hash);
+}
+
+std::optional<passwordhash::HashFault> hashedKeyFault(const QString& key)
+{
+    if (!isHashedKey(key))
+        return std::nullopt;
+    const std::optional<DecodedKey> decoded = decode(key);
+    // A cost the hash function cannot even be run at (no memory, no lanes) is damage, not a choice.
+    if (!decoded || !passwordhash::isAcceptableCost(decoded->cost))
+        return passwordhash::HashFault{passwordhash::HashFault::Kind::Damaged, {}};
+    if (!passwordhash::isWrittenCost(decoded->cost))
+        return passwordhash::HashFault{passwordhash::HashFault::Kind::UnwrittenCost, decoded->cost};
+    return std::nullopt;
 }

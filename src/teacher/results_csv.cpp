@@ -1,6 +1,6 @@
 #include "teacher/results_csv.h"
 
-#include "teacher/class_reports.h"
+#include "teacher/class_records.h"
 
 #include <QRegularExpression>
 

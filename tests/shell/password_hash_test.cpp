@@ -1,7 +1,11 @@
 #include "shell/password_hash.h"
 
+#include "support/param_name.h"
+
 #include <gtest/gtest.h>
 #include <sodium.h>
+
+#include <functional>
 
 namespace {
 
@@ -32,32 +36,81 @@ TEST(PasswordHashTest, DamagedHashRecordMatchesNothing)
     EXPECT_FALSE(passwordhash::matches(record + QString(200, QLatin1Char('A')), QStringLiteral("apple")));
 }
 
-// A genuine Argon2id record of "apple" at the given passes and libsodium's smallest memory.
-QString recordWithPasses(unsigned long long passes)
+// Records of "owl-4-RM5" as the program wrote them: at its real cost and at the tests' cheap one.
+const QString TodaysRecord =
+    QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$EMEzc9VrV24rDvOEDmWlYQ$oq+J/jzpH+uYoE/JjGhQe/C2qir9CZYfPSnMjoOBtS8");
+const QString TestSwitchRecord =
+    QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$W2OtEiVe1TiyCxoqsT/2Rw$HfNCxx/+KQ+T+z69vmm6T/5UFXJxT8AlMxspoDev/g0");
+
+// Today's record with its parameters field replaced: what someone who can write the settings file makes.
+QString withParameters(const char* parameters)
 {
-    char out[crypto_pwhash_STRBYTES] = {};
-    EXPECT_EQ(crypto_pwhash_str_alg(out, "apple", 5, passes, crypto_pwhash_argon2id_MEMLIMIT_MIN,
-                                    crypto_pwhash_ALG_ARGON2ID13),
-              0);
-    return QString::fromLatin1(out);
+    QString record = TodaysRecord;
+    return record.replace(QStringLiteral("m=19456,t=2,p=1"), QLatin1String(parameters));
 }
 
-// The settings line is outside input: a record asking for more work than the program ever spends is
-// refused before hashing, even when the password is right.
-TEST(PasswordHashTest, StoredCostBeyondTheLimitMatchesNothing)
+// The fast-hashing switch as a row needs it, turned back on (as every test runs) afterwards.
+class FastHashing {
+public:
+    explicit FastHashing(bool on) { passwordhash::useFastHashingForTesting(on); }
+    ~FastHashing() { passwordhash::useFastHashingForTesting(true); }
+    FastHashing(const FastHashing&) = delete;
+    FastHashing& operator=(const FastHashing&) = delete;
+};
+
+struct StoredCostCase {
+    std::string name;
+    std::function<QString()> record; // of "owl-4-RM5", or stating a cost without being its hash
+    bool fastHashing;                // the tests' switch while the record is checked
+    bool accepted;
+};
+
+class StoredCostTest : public ::testing::TestWithParam<StoredCostCase> {};
+
+// The settings line is outside input: only a record at a cost the program writes is verified; any
+// other matches nothing, even with the right password, and is refused before anything is hashed.
+TEST_P(StoredCostTest, OnlyCostsTheProgramWritesAreVerified)
 {
-    EXPECT_TRUE(passwordhash::matches(recordWithPasses(10), QStringLiteral("apple")));
-    EXPECT_FALSE(passwordhash::matches(recordWithPasses(11), QStringLiteral("apple")));
-
-    QString hugeMemory = recordWithPasses(2);
-    hugeMemory.replace(QStringLiteral("$m=8,"), QStringLiteral("$m=4194304,"));
-    ASSERT_TRUE(hugeMemory.contains(QStringLiteral("m=4194304"))) << hugeMemory.toStdString();
-    EXPECT_FALSE(passwordhash::matches(hugeMemory, QStringLiteral("apple")));
-
-    QString noCost = recordWithPasses(2);
-    noCost.replace(QStringLiteral("m=8,t=2,p=1"), QStringLiteral("p=1"));
-    EXPECT_FALSE(passwordhash::matches(noCost, QStringLiteral("apple")));
+    const StoredCostCase& row = GetParam();
+    const QString record = row.record();
+    const FastHashing fast(row.fastHashing);
+    const std::uint64_t before = passwordhash::hashesComputed();
+    EXPECT_EQ(passwordhash::matches(record, QStringLiteral("OWL-4-rm5")), row.accepted) << record.toStdString();
+    EXPECT_EQ(passwordhash::hashesComputed() - before, row.accepted ? 1u : 0u) << "hashes computed";
+    EXPECT_EQ(passwordhash::hashRecordFault(record).has_value(), !row.accepted);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, StoredCostTest,
+    ::testing::Values(
+        StoredCostCase{"TodaysCost", [] { return TodaysRecord; }, false, true},
+        StoredCostCase{"TodaysCostWhileTesting", [] { return TodaysRecord; }, true, true},
+        StoredCostCase{"TestSwitchCostWhileTheSwitchIsOn", [] { return TestSwitchRecord; }, true, true},
+        StoredCostCase{"TestSwitchCostWithTheSwitchOff", [] { return TestSwitchRecord; }, false, false},
+        StoredCostCase{"GenuineHashAtTenPasses",
+                       [] {
+                           char out[crypto_pwhash_STRBYTES] = {};
+                           EXPECT_EQ(crypto_pwhash_str_alg(out, "owl-4-rm5", 9, 10, crypto_pwhash_argon2id_MEMLIMIT_MIN,
+                                                           crypto_pwhash_ALG_ARGON2ID13),
+                                     0);
+                           return QString::fromLatin1(out);
+                       },
+                       true, false},
+        StoredCostCase{"Memory256MiBTenPasses", [] { return withParameters("m=262144,t=10,p=1"); }, true, false},
+        StoredCostCase{"Memory4GiB", [] { return withParameters("m=4194304,t=2,p=1"); }, true, false},
+        StoredCostCase{"ThreePasses", [] { return withParameters("m=19456,t=3,p=1"); }, false, false},
+        StoredCostCase{"FourLanes", [] { return withParameters("m=19456,t=2,p=4"); }, false, false},
+        StoredCostCase{"NoLanes", [] { return withParameters("m=19456,t=2"); }, false, false},
+        StoredCostCase{"NoCostAtAll", [] { return withParameters("p=1"); }, false, false},
+        StoredCostCase{"ParametersOutOfOrder", [] { return withParameters("t=2,m=19456,p=1"); }, false, false},
+        StoredCostCase{"SignedNumber", [] { return withParameters("m=+19456,t=2,p=1"); }, false, false},
+        StoredCostCase{"NoVersion",
+                       [] {
+                           QString record = TodaysRecord;
+                           return record.remove(QStringLiteral("v=19$"));
+                       },
+                       false, false}),
+    ParamName());
 
 TEST(PasswordHashTest, RealCostParametersAreUsedOutsideTests)
 {
@@ -71,9 +124,7 @@ TEST(PasswordHashTest, RealCostParametersAreUsedOutsideTests)
 // Settings lines written by the earlier build (libsodium's text form) are still accepted as they stand.
 TEST(PasswordHashTest, RecordsWrittenBeforeTheHashingChangedStillMatch)
 {
-    for (const QString& record :
-         {QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$EMEzc9VrV24rDvOEDmWlYQ$oq+J/jzpH+uYoE/JjGhQe/C2qir9CZYfPSnMjoOBtS8"),
-          QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$W2OtEiVe1TiyCxoqsT/2Rw$HfNCxx/+KQ+T+z69vmm6T/5UFXJxT8AlMxspoDev/g0")}) {
+    for (const QString& record : {TodaysRecord, TestSwitchRecord}) {
         EXPECT_TRUE(passwordhash::matches(record, QStringLiteral("owl-4-RM5"))) << record.toStdString();
         EXPECT_FALSE(passwordhash::matches(record, QStringLiteral("owl-4-rm6"))) << record.toStdString();
     }

@@ -2,9 +2,14 @@
 
 #include "shell/password_hash.h"
 #include "support/param_name.h"
+#include "support/temp_program_folder.h"
+#include "teacher/sign_in.h"
+#include "teacher/stated_cost_keys.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -117,6 +122,90 @@ TEST(RecordKeyTest, KeysWrittenBeforeTheHashingChangedStillMatch)
         EXPECT_TRUE(KeyMatches(written.key, QStringLiteral("PUPIL7"))) << written.costs;
         EXPECT_FALSE(KeyMatches(written.key, QStringLiteral("Pupil8"))) << written.costs;
     }
+}
+
+const passwordhash::Cost TodaysCost{2, 19 * MiB, 1};
+const passwordhash::Cost TestSwitchCost{1, 8 * 1024, 1};
+
+// The fast-hashing switch as a row needs it, turned back on (as every test runs) afterwards.
+class FastHashing {
+public:
+    explicit FastHashing(bool on) { passwordhash::useFastHashingForTesting(on); }
+    ~FastHashing() { passwordhash::useFastHashingForTesting(true); }
+    FastHashing(const FastHashing&) = delete;
+    FastHashing& operator=(const FastHashing&) = delete;
+};
+
+struct KeyCostCase {
+    std::string name;
+    std::function<QString()> key;
+    bool fastHashing; // the tests' switch while the key is checked
+    bool accepted;
+};
+
+class KeyCostTest : public ::testing::TestWithParam<KeyCostCase> {};
+
+// A record's file name is outside input: anyone who can write the class folder can name a file.
+// Only a key at a cost the program writes is hashed; any other matches nothing, not even its own
+// password, and is refused before anything is hashed.
+TEST_P(KeyCostTest, OnlyCostsTheProgramWritesAreHashed)
+{
+    const KeyCostCase& row = GetParam();
+    const QString key = row.key();
+    const FastHashing fast(row.fastHashing);
+    const std::uint64_t before = passwordhash::hashesComputed();
+    EXPECT_EQ(KeyMatches(key, QStringLiteral("PUPIL7")), row.accepted) << key.toStdString();
+    EXPECT_EQ(passwordhash::hashesComputed() - before, row.accepted ? 1u : 0u) << "hashes computed";
+    EXPECT_EQ(hashedKeyFault(key).has_value(), !row.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyCostTest,
+    ::testing::Values(
+        KeyCostCase{"TodaysCost", [] { return keyStating(TodaysCost, true); }, false, true},
+        KeyCostCase{"TodaysCostWhileTesting", [] { return keyStating(TodaysCost, true); }, true, true},
+        KeyCostCase{"EarlierBuildsKeyAtTodaysCost",
+                    [] {
+                        return QStringLiteral(
+                            "argon2id_AABMAAAAAAIBMUML-4ZQXvwm1fbxW3c9C0HxCJ7HXQ_yuTd-xtW1-tZbZR5hXe2_SxW3S7iWzNUV");
+                    },
+                    false, true},
+        KeyCostCase{"TestSwitchCostWhileTheSwitchIsOn", [] { return keyStating(TestSwitchCost, true); }, true, true},
+        KeyCostCase{"TestSwitchCostWithTheSwitchOff", [] { return keyStating(TestSwitchCost, true); }, false, false},
+        KeyCostCase{"GenuineHashAtTenPasses", [] { return keyStating({10, 8 * 1024, 1}, true); }, true, false},
+        KeyCostCase{"GenuineHashAt64KiB", [] { return keyStating({1, 64 * 1024, 1}, true); }, true, false},
+        KeyCostCase{"Memory256MiBTenPasses", [] { return keyStating({10, 256 * MiB, 1}, false); }, true, false},
+        KeyCostCase{"ThreePasses", [] { return keyStating({3, 19 * MiB, 1}, false); }, false, false},
+        KeyCostCase{"FourLanes", [] { return keyStating({2, 19 * MiB, 4}, false); }, false, false},
+        KeyCostCase{"MalformedNoMemoryNoLanes", [] { return keyStating({2, 0, 0}, false); }, false, false}),
+    ParamName());
+
+// 24 files named as keys stating 256 MiB and ten passes once made a wrong password at the sign-in
+// take 17 s and a gigabyte. A sign-in over such a class hashes only the keys the program wrote: a
+// wrong password none, the student's own password the one key it tries before it matches.
+TEST(HostileKeysTest, SignInOverAClassOfHostileKeysHashesOnlyTheProgramsKeys)
+{
+    TempProgramFolder dir;
+    const StudentsFolder students(dir.folder());
+    const QString room = QStringLiteral("Room 5");
+    for (int i = 0; i < 24; ++i)
+        dir.write(QStringLiteral("students/Room 5/") + keyStating({10, 256 * MiB, 1}, false) + RecordExtension,
+                  "*****\r\nNo\r\nBody\r\n");
+    dir.write(QStringLiteral("students/Room 5/BlueFish.stu"), "*****\r\nBo\r\nKim\r\n");
+    const QString own = MakeRecordKey(QStringLiteral("Pupil7")) + RecordExtension;
+    dir.write(QStringLiteral("students/Room 5/") + own, "*****\r\nAnn\r\nLee\r\n");
+    ASSERT_EQ(students.ListRecords(room).size(), 26);
+
+    std::uint64_t before = passwordhash::hashesComputed();
+    EXPECT_FALSE(findStudentRecord(students, room, QStringLiteral("wrong"), 2));
+    EXPECT_EQ(passwordhash::hashesComputed() - before, 1u) << "only Ann's key is hashed";
+
+    before = passwordhash::hashesComputed();
+    const std::optional<StudentRecordMatch> ann = findStudentRecord(students, room, QStringLiteral("PUPIL7"), 2);
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(ann->fileName, own);
+    EXPECT_EQ(passwordhash::hashesComputed() - before, 1u);
+    EXPECT_TRUE(findStudentRecord(students, room, QStringLiteral("bluefish"), 2)) << "plain keys still sign in";
 }
 
 }  // namespace

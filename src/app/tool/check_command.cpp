@@ -1,6 +1,7 @@
 // syntavo-tool check: validates a classroom data folder and names each fault by file and line.
 #include "app/tool/tool_command.h"
 #include "lessons/content_check.h"
+#include "teacher/key_check.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,9 @@ int runCheck(const QStringList& args, ToolIo& io)
         io.err << "syntavo-tool check: the folder \"" << dataDir << "\" does not exist.\n";
         return 2;
     }
-    const ContentCheck check = CheckContent(ProgramFolder(QDir(dataDir).absolutePath()));
+    const ProgramFolder folder(QDir(dataDir).absolutePath());
+    ContentCheck check = CheckContent(folder);
+    check.findings.append(CheckKeys(folder));
     for (const Finding& finding : check.findings)
         io.out << FormatFinding(finding) << '\n';
     io.out << SummaryLine(check) << '\n';
@@ -26,7 +29,8 @@ int runCheck(const QStringList& args, ToolIo& io)
 }
 
 const ToolCommand command("check", "[DATA_DIR]",
-                          "Check a classroom data folder (default: the current folder) and name every fault as "
+                          "Check a classroom data folder (default: the current folder): its content, and the student "
+                          "record keys and teacher password hash that no password can match; name every fault as "
                           "file:line: error|warning: ...; exit status 1 when there is an error.",
                           runCheck);
 
