@@ -1,7 +1,9 @@
-// The desktop program: reads its command line, chooses the program folder, then starts with the
-// start-up backdrop.
+// The desktop program: reads its command line and configuration files, chooses the program folder,
+// then starts with the start-up backdrop.
 #include "app/screen_navigator.h"
+#include "platform/config_file.h"
 #include "platform/fonts.h"
+#include "platform/program_folder.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_sound_backend.h"
 #include "platform/system_speech.h"
@@ -37,6 +39,25 @@ bool displayIsNamed(const QStringList& arguments)
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The candidates for the program folder of this installation and user.
+ProgramFolderCandidates candidatesFor(const config::Configuration& configuration)
+{
+    const QString exeFolder = QCoreApplication::applicationDirPath();
+    return {configuration.dataDir, exeFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            QDir::cleanPath(exeFolder + QStringLiteral("/../share/syntavo/content"))};
+}
+
+// --print-config: what the program would use, and where each value came from; needs no display.
+int printConfiguration(const config::Configuration& configuration)
+{
+    const ProgramFolderChoice folder =
+        configuration.error.isEmpty()
+            ? planProgramFolder(candidatesFor(configuration))
+            : ProgramFolderChoice{{}, {}, configuration.dataDir ? configuration.dataDir->origin.text() : QStringLiteral("built-in"), false};
+    std::fputs(configurationReport(configuration, folder).toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
 const char* const NoDisplayText = "syntavo: no display to show the program on (is this a desktop session?)\n";
 
 // Qt ends the process with an abort when the display it was told of cannot be reached, after notes
@@ -65,6 +86,11 @@ int main(int argc, char* argv[])
                                                     "sounds, settings and student records)."),
                                      QStringLiteral("folder"));
     parser.addOption(dataDir);
+    const QCommandLineOption printConfig(QStringLiteral("print-config"),
+                                         QStringLiteral("Show the program folder the program would use and where that "
+                                                        "setting came from (a configuration file, the command line or "
+                                                        "built-in), then exit."));
+    parser.addOption(printConfig);
     // Help and version are answered here, without a display; everything else is read once the
     // application has taken Qt's own options (-platform and the like) off the command line.
     const QStringList arguments = argumentsOf(argc, argv);
@@ -72,6 +98,10 @@ int main(int argc, char* argv[])
     if (parser.isSet(help) || parser.isSet(version)) {
         const QCoreApplication windowless(argc, argv);
         parser.process(windowless);  // shows them and ends
+    }
+    if (parser.isSet(printConfig)) {
+        const QCoreApplication windowless(argc, argv);
+        return printConfiguration(config::load(config::Environment::ofProcess(), parser.value(dataDir)));
     }
     if (!displayIsNamed(arguments)) {
         std::fputs(NoDisplayText, stderr);
@@ -88,13 +118,14 @@ int main(int argc, char* argv[])
 
     QtPlatform qtPlatform;
     Platform& platform = qtPlatform;
-    const QString exeFolder = QCoreApplication::applicationDirPath();
-    const ProgramFolderChoice folder = chooseProgramFolder({
-        parser.value(dataDir),
-        exeFolder,
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        QDir::cleanPath(exeFolder + QStringLiteral("/../share/syntavo/content")),
-    });
+    const config::Configuration configuration = config::load(config::Environment::ofProcess(), parser.value(dataDir));
+    for (const QString& warning : configuration.warnings)
+        std::fprintf(stderr, "syntavo: %s\n", warning.toLocal8Bit().constData());
+    if (!configuration.error.isEmpty()) {
+        platform.messageBox(QStringLiteral("Syntavo cannot start: %1.").arg(configuration.error));
+        return 1;
+    }
+    const ProgramFolderChoice folder = chooseProgramFolder(candidatesFor(configuration));
     if (!folder.error.isEmpty()) {
         platform.messageBox(folder.error);
         return 1;

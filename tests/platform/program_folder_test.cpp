@@ -15,17 +15,38 @@ protected:
     TempProgramFolder exe, user, installed, option;
 };
 
+config::Value onTheCommandLine(const QString& folder) { return {folder, {config::Origin::Kind::CommandLine, {}, 0}}; }
+config::Value inTheRoomsFile(const QString& folder) { return {folder, {config::Origin::Kind::File, QStringLiteral("/etc/xdg/Syntavo/syntavo.conf"), 1}}; }
+
 TEST_F(ProgramFolderTest, DataDirOptionWinsAndMustExist)
 {
     exe.write(QStringLiteral("directory.dat"), "");
     auto c = candidates();
-    c.dataDirOption = option.root();
+    c.dataDir = onTheCommandLine(option.root());
     EXPECT_EQ(chooseProgramFolder(c).root, option.root());
 
-    c.dataDirOption = option.path(QStringLiteral("missing"));
+    c.dataDir = onTheCommandLine(option.path(QStringLiteral("missing")));
     const ProgramFolderChoice choice = chooseProgramFolder(c);
     EXPECT_TRUE(choice.root.isEmpty());
     EXPECT_TRUE(choice.error.contains(QStringLiteral("missing")));
+}
+
+// With the room's setting a brand-new account starts on the share and copies nothing into its
+// home; a share that is not mounted (an empty folder) stops the program instead of splitting the class.
+TEST_F(ProgramFolderTest, TheRoomsDataDirIsUsedAsItIsAndNeverReplacedByTheUsersCopy)
+{
+    installed.write(QStringLiteral("directory.dat"), "nouns\r\n");
+    auto c = candidates();
+    c.dataDir = inTheRoomsFile(option.root());
+    const ProgramFolderChoice unmounted = chooseProgramFolder(c);
+    EXPECT_TRUE(unmounted.root.isEmpty());
+    EXPECT_TRUE(unmounted.error.contains(QStringLiteral("Is the classroom share mounted"))) << unmounted.error.toStdString();
+
+    option.write(QStringLiteral("directory.dat"), "nouns\r\n");
+    const ProgramFolderChoice room = chooseProgramFolder(c);
+    EXPECT_EQ(room.root, option.root());
+    EXPECT_TRUE(room.how.contains(QStringLiteral("syntavo.conf, line 1"))) << room.how.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(user.root() + QStringLiteral("/Syntavo")));
 }
 
 TEST_F(ProgramFolderTest, ExecutableFolderHoldingTheCatalogueIsAPortableCopy)
