@@ -6,6 +6,7 @@
 #include "worksheets/worksheet_printing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPagedPaintDevice>
 #include <QTextDocument>
 
@@ -84,7 +85,9 @@ PrintOutcome PrintWorksheet(Platform& platform, QWidget* parent, const PrintSour
 void OpenInWordProcessor(Platform& platform, QWidget* parent, const ProgramFolder& folder,
                          const QTextDocument& worksheet)
 {
-    const HandOffFile file = writeHandOffFile(worksheet, folder.root(), QDir::tempPath());
+    // Earlier versions left the copy in the program folder, where every account of a share could read it.
+    QFile::remove(folder.path(QStringLiteral(".rtf")));
+    const HandOffFile file = writeHandOffFile(worksheet, handOffFolder());
     if (file.path.isEmpty()) {
         platform.messageBox(file.error, MessageButtons::Ok, ProgramName, parent);
         return;

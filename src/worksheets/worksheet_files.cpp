@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 namespace worksheets {
@@ -57,19 +58,25 @@ FileResult writeWorksheet(const QString& path, const QTextDocument& worksheet, c
     return {};
 }
 
-HandOffFile writeHandOffFile(const QTextDocument& worksheet, const QString& programFolder,
-                             const QString& fallbackFolder)
+QString handOffFolder()
 {
-    const QByteArray bytes = rtf::writeDocument(worksheet);
-    const QString preferred = QDir(programFolder).filePath(QStringLiteral(".rtf"));
-    const atomicfile::WriteResult first = atomicfile::writeFileAtomically(preferred, bytes);
-    if (first.ok)
-        return {preferred, {}};
-    const QString fallback = QDir(fallbackFolder).filePath(QStringLiteral(".rtf"));
-    const atomicfile::WriteResult second = atomicfile::writeFileAtomically(fallback, bytes);
-    if (second.ok)
-        return {fallback, {}};
-    return {{}, first.error + QLatin1Char('\n') + second.error};
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Syntavo");
+}
+
+HandOffFile writeHandOffFile(const QTextDocument& worksheet, const QString& privateFolder)
+{
+    constexpr QFile::Permissions OwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    constexpr QFile::Permissions OwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+    if (!QDir().mkpath(privateFolder) || !QFile::setPermissions(privateFolder, OwnerOnlyFolder)) {
+        return {{}, QStringLiteral("Could not make the private folder \"%1\" for the word processor's copy.")
+                        .arg(shown(privateFolder))};
+    }
+    const QString path = QDir(privateFolder).filePath(QStringLiteral(".rtf"));
+    const atomicfile::WriteResult written = atomicfile::writeFileAtomically(path, rtf::writeDocument(worksheet));
+    if (!written.ok)
+        return {{}, written.error};
+    QFile::setPermissions(path, OwnerOnlyFile);
+    return {path, {}};
 }
 
 }  // namespace worksheets

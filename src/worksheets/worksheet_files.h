@@ -32,9 +32,13 @@ struct HandOffFile {
     QString error;  // when no file could be written
 };
 
-// Writes the worksheet for the word processor as "<program folder>/.rtf", replacing that file; when
-// the program folder cannot take it, as ".rtf" in the fallback folder (the user's temporary folder).
-HandOffFile writeHandOffFile(const QTextDocument& worksheet, const QString& programFolder,
-                             const QString& fallbackFolder);
+// The folder the word processor's copy goes to: "Syntavo" in the user's private runtime folder
+// ($XDG_RUNTIME_DIR), never the program folder, which every account of a classroom share can read.
+QString handOffFolder();
+
+// Writes the worksheet for the word processor as ".rtf" in `privateFolder`, replacing that file. The
+// folder is made if missing and kept readable by its owner only (the copy may be a class report with
+// names and results), as is the file.
+HandOffFile writeHandOffFile(const QTextDocument& worksheet, const QString& privateFolder);
 
 }  // namespace worksheets

@@ -134,9 +134,10 @@ TEST_F(QuizFormFilesTest, AWorksheetWithoutAnAnswerKeyPrintsWithoutTheQuestion)
 TEST_F(QuizFormFilesTest, QuickWordHandsTheWorksheetToTheDesktop)
 {
     trigger(QStringLiteral("QuickWordButton"));
-    EXPECT_EQ(platform.openedDocuments, QStringList({dir.path(QStringLiteral(".rtf"))}));
+    const QString handOff = worksheets::handOffFolder() + QStringLiteral("/.rtf");
+    EXPECT_EQ(platform.openedDocuments, QStringList({handOff}));
     QTextDocument handedOff;
-    ASSERT_TRUE(worksheets::readWorksheet(dir.path(QStringLiteral(".rtf")), handedOff).ok);
+    ASSERT_TRUE(worksheets::readWorksheet(handOff, handedOff).ok);
     EXPECT_EQ(handedOff.toPlainText(), QStringLiteral("WORKSHEET Find the nouns."));
     EXPECT_EQ(window(QStringLiteral("QuizForm")), editor);  // the editor stays open
 }

@@ -230,11 +230,15 @@ TEST_F(WorksheetCommandsTest, PrintingTheWholeWorksheetClearsTheSelectionButKeep
 TEST_F(WorksheetCommandsTest, QuickWordOpensTheSameHandOffFileEveryTime)
 {
     const ProgramFolder folder(dir.root());
+    dir.write(QStringLiteral(".rtf"), "{\\rtf1 a class report an earlier version left for every account to read}");
     worksheets::OpenInWordProcessor(platform, nullptr, folder, *documentWithText(QStringLiteral("first")));
     worksheets::OpenInWordProcessor(platform, nullptr, folder, *documentWithText(QStringLiteral("second")));
-    const QString handOff = dir.path(QStringLiteral(".rtf"));
+    const QString handOff = worksheets::handOffFolder() + QStringLiteral("/.rtf");
     EXPECT_EQ(platform.openedDocuments, QStringList({handOff, handOff}));
-    EXPECT_TRUE(dir.read(QStringLiteral(".rtf")).contains("second"));
+    QFile handedOff(handOff);
+    ASSERT_TRUE(handedOff.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(handedOff.readAll().contains("second"));
+    EXPECT_FALSE(dir.exists(QStringLiteral(".rtf"))) << "nothing of it is left in the program folder";
     EXPECT_TRUE(platform.messages.empty());
 
     platform.defaultApplicationOpens = false;

@@ -151,34 +151,35 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableRow{"AFolder", QStringLiteral("Folder.rtf"), UnreadableRow::Folder, {}}),
     ParamName());
 
-TEST_F(WorksheetFilesTest, HandOffFileIsOverwrittenInTheProgramFolder)
+// The copy may be a class report with names and results: only its owner may read it, even where
+// the folder was made open by something else before.
+TEST_F(WorksheetFilesTest, HandOffFileIsOverwrittenInAnOwnerOnlyFolder)
 {
-    TempProgramFolder fallback;
+    const QString privateFolder = dir.path(QStringLiteral("run/Syntavo"));
     const worksheets::HandOffFile first =
-        worksheets::writeHandOffFile(*documentWithText(QStringLiteral("first")), dir.root(), fallback.root());
+        worksheets::writeHandOffFile(*documentWithText(QStringLiteral("first")), privateFolder);
+    ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
+    QFile::setPermissions(privateFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                             QFile::ExeOther);
     const worksheets::HandOffFile second =
-        worksheets::writeHandOffFile(*documentWithText(QStringLiteral("second")), dir.root(), fallback.root());
-    EXPECT_EQ(first.path, dir.path(QStringLiteral(".rtf")));
+        worksheets::writeHandOffFile(*documentWithText(QStringLiteral("second")), privateFolder);
+    EXPECT_EQ(first.path, privateFolder + QStringLiteral("/.rtf"));
     EXPECT_EQ(second.path, first.path);
-    EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral(".rtf")}));
+    EXPECT_EQ(QDir(privateFolder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral(".rtf")}));
+    EXPECT_EQ(QFileInfo(privateFolder).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(QFileInfo(second.path).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
     QTextDocument handedOff;
     ASSERT_TRUE(worksheets::readWorksheet(second.path, handedOff).ok);
     EXPECT_EQ(handedOff.toPlainText(), QStringLiteral("second"));
 }
 
-TEST_F(WorksheetFilesTest, HandOffFileGoesToTheFallbackFolderWhenTheProgramFolderRefusesIt)
+TEST_F(WorksheetFilesTest, HandOffFileThatCannotBeWrittenSaysWhere)
 {
-    QDir(dir.root()).mkdir(QStringLiteral(".rtf"));  // the program folder cannot take the file
-    TempProgramFolder fallback;
-    const worksheets::HandOffFile file =
-        worksheets::writeHandOffFile(*documentWithText(QStringLiteral("sheet")), dir.root(), fallback.root());
-    EXPECT_EQ(file.path, fallback.path(QStringLiteral(".rtf")));
-    EXPECT_TRUE(fallback.exists(QStringLiteral(".rtf")));
-
-    const worksheets::HandOffFile none = worksheets::writeHandOffFile(
-        *documentWithText(QStringLiteral("sheet")), dir.root(), dir.path(QStringLiteral("no such folder")));
+    dir.write(QStringLiteral("blocked"), "a file, not a folder");
+    const worksheets::HandOffFile none =
+        worksheets::writeHandOffFile(*documentWithText(QStringLiteral("sheet")), dir.path(QStringLiteral("blocked/Syntavo")));
     EXPECT_TRUE(none.path.isEmpty());
-    EXPECT_TRUE(none.error.contains(QStringLiteral("no such folder"))) << none.error.toStdString();
+    EXPECT_TRUE(none.error.contains(QStringLiteral("blocked"))) << none.error.toStdString();
 }
 
 }  // namespace
