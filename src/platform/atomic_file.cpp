@@ -89,10 +89,9 @@ void failNextWriteAfterBytesForTesting(qint64 bytes) { injectedFaultAfter = byte
 
 void setBeforeRenameHookForTesting(std::function<void(const QString&)> hook) { beforeRename = std::move(hook); }
 
-WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+std::optional<PreparedFile> prepareFile(const QString& path, const QByteArray& bytes, WriteResult& failure)
 {
     const QFileInfo target(path);
-    const QString folder = target.absolutePath();
     // A replaced file keeps its permissions; a new one gets the usual ones, so that a saved
     // worksheet can be opened by others.
     const QFileDevice::Permissions permissions =
@@ -100,31 +99,49 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup |
                               QFile::ReadOther;
     QFile temp;
-    if (!openTemporary(target, temp, permissions))
-        return writeError(path, temp.errorString());
+    if (!openTemporary(target, temp, permissions)) {
+        failure = writeError(path, temp.errorString());
+        return std::nullopt;
+    }
     if (!writeAll(temp, bytes) || !flushToDisk(temp)) {
         const QString why = temp.error() != QFile::NoError ? temp.errorString() : QStringLiteral("the disk may be full");
         temp.close();
         sharefs::removeFile(temp.fileName());
-        return writeError(path, why);
+        failure = writeError(path, why);
+        return std::nullopt;
     }
     // Closed for real before the rename: a network client refuses to rename a file that is still
     // open, and some delete the target first.
     temp.close();
     if (temp.error() != QFile::NoError) {
         sharefs::removeFile(temp.fileName());
-        return writeError(path, temp.errorString());
+        failure = writeError(path, temp.errorString());
+        return std::nullopt;
     }
+    return PreparedFile{temp.fileName(), target.absoluteFilePath()};
+}
+
+WriteResult putInPlace(const PreparedFile& prepared)
+{
     if (beforeRename)
-        beforeRename(temp.fileName());
-    if (const int error = sharefs::renameReplacing(temp.fileName(), path); error != 0) {
-        sharefs::removeFile(temp.fileName());
+        beforeRename(prepared.temporary);
+    if (const int error = sharefs::renameReplacing(prepared.temporary, prepared.target); error != 0) {
+        sharefs::removeFile(prepared.temporary);
         const QString why = sharefs::errorText(error);
-        return {false, QStringLiteral("Could not replace \"%1\": %2").arg(QDir::toNativeSeparators(path), why), why};
+        return {false, QStringLiteral("Could not replace \"%1\": %2").arg(QDir::toNativeSeparators(prepared.target), why),
+                why};
     }
-    syncFolder(folder);
-    removeOldTemporaryFiles(folder, target.fileName());
+    const QFileInfo target(prepared.target);
+    syncFolder(target.absolutePath());
+    removeOldTemporaryFiles(target.absolutePath(), target.fileName());
     return {true, {}};
+}
+
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    WriteResult failure;
+    const std::optional<PreparedFile> prepared = prepareFile(path, bytes, failure);
+    return prepared ? putInPlace(*prepared) : failure;
 }
 
 void removeOldTemporaryFiles(const QString& folder, const QString& fileName, std::chrono::seconds olderThan)

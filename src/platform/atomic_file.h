@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace atomicfile {
@@ -28,6 +29,17 @@ inline const QString TemporaryInfix = QStringLiteral(".syntavo-");
 inline constexpr std::chrono::seconds TemporaryFilesOldAfter{3600};
 
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The two halves of writeFileAtomically, for files that must change together: a file written,
+// flushed and closed beside its target, then renamed over it.
+struct PreparedFile {
+    QString temporary;  // ".<name>.syntavo-XXXXXX" in the target's folder
+    QString target;
+};
+// Nothing when the temporary file could not be written (it is removed; `failure` says why).
+std::optional<PreparedFile> prepareFile(const QString& path, const QByteArray& bytes, WriteResult& failure);
+// Renames the prepared file over its target; on failure the temporary file is removed.
+WriteResult putInPlace(const PreparedFile& prepared);
 
 // Removes the temporary files of `fileName` in `folder` (ours, and those of earlier versions,
 // ".<name>.XXXXXX") that are older than `olderThan`.

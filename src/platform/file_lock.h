@@ -3,8 +3,9 @@
 // NFS): a small lock file created exclusively beside what it guards, as QLockFile makes it. Whoever
 // creates the file holds the lock; everyone else waits a little and then gives up, so that a lock
 // that stays held is reported to the user and never waited on for ever. A lock file left behind by a
-// program that died is recovered: at once when that program ran on this computer, otherwise once
-// the file is older than StaleAfter.
+// program that died is recovered: at once when that program ran on this computer, after
+// EmptyLockAbandonedAfter when it died before it could write its name into the file (an empty lock
+// file), otherwise once the file is older than StaleAfter.
 #include <QLockFile>
 #include <QString>
 
@@ -19,6 +20,9 @@ inline constexpr std::chrono::milliseconds WaitBeforeGivingUp{3000};
 // A lock file this old is taken for the leftover of a program that stopped while it held the lock.
 // Far longer than any operation holds a lock (a few reads and writes of small files).
 inline constexpr std::chrono::milliseconds StaleAfter{20000};
+// An empty lock file unchanged for this long is abandoned: its maker writes its name into it at once.
+// Shorter than WaitBeforeGivingUp, so that a waiter takes it over rather than reporting the files busy.
+inline constexpr std::chrono::milliseconds EmptyLockAbandonedAfter{1500};
 
 enum class State {
     Held,

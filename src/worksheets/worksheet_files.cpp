@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
+#include "worksheets/worksheet_pair.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@ QString AnswerKeyFileName(const QString& chosen)
 
 FileResult readWorksheet(const QString& path, QTextDocument& worksheet)
 {
+    finishInterruptedSave(path, AnswerKeyFileName(path));
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {false, QStringLiteral("Could not open \"%1\": %2").arg(shown(path), file.errorString())};
@@ -46,15 +48,13 @@ FileResult readWorksheet(const QString& path, QTextDocument& worksheet)
 
 FileResult writeWorksheet(const QString& path, const QTextDocument& worksheet, const QTextDocument* answerKey)
 {
-    const atomicfile::WriteResult written = atomicfile::writeFileAtomically(path, rtf::writeDocument(worksheet));
+    const QString keyPath = AnswerKeyFileName(path);
+    finishInterruptedSave(path, keyPath);
+    const atomicfile::WriteResult written =
+        answerKey ? writeSheetAndKey(path, rtf::writeDocument(worksheet), keyPath, rtf::writeDocument(*answerKey))
+                  : atomicfile::writeFileAtomically(path, rtf::writeDocument(worksheet));
     if (!written.ok)
         return {false, written.error};
-    if (answerKey) {
-        const QString keyPath = AnswerKeyFileName(path);
-        const atomicfile::WriteResult key = atomicfile::writeFileAtomically(keyPath, rtf::writeDocument(*answerKey));
-        if (!key.ok)
-            return {false, QStringLiteral("The worksheet was saved, but its answer key was not. ") + key.error};
-    }
     return {};
 }
 

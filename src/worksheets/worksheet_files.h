@@ -20,11 +20,12 @@ struct FileResult {
     QString error;  // for the user: names the file and what went wrong
 };
 
-// Replaces the document's content with the RTF file; on an error the document is left as it was.
+// Replaces the document's content with the RTF file; on an error the document is left as it was. A
+// save of this worksheet and its key that was cut off is finished first (see worksheet_pair.h).
 FileResult readWorksheet(const QString& path, QTextDocument& worksheet);
 
-// Writes the worksheet, then, when given, the answer key under AnswerKeyFileName(path). A worksheet
-// written before a failing answer key stays written.
+// Writes the worksheet and, when given, the answer key under AnswerKeyFileName(path), as one change:
+// a save that fails or is cut off leaves both as they were or both new (see worksheet_pair.h).
 FileResult writeWorksheet(const QString& path, const QTextDocument& worksheet, const QTextDocument* answerKey);
 
 struct HandOffFile {

@@ -3,6 +3,7 @@
 #include "support/printers.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -72,6 +73,29 @@ TEST_F(FileLockTest, AGoneProgramsLockOnThisComputerIsRecoveredAtOnce)
 {
     leaveLockFile({}, std::chrono::seconds(0));
     EXPECT_TRUE(filelock::FileLock(path, Short).held());
+}
+
+// A program that died between making the lock file and writing its name into it: the empty file is
+// taken over within the usual wait instead of blocking every sign-in until it is stale; an empty
+// file that is being written meanwhile (a live lock) is not.
+TEST_F(FileLockTest, AnEmptyLeftoverLockIsTakenOverWithinTheWait)
+{
+    const auto leaveEmptyLockFile = [this] {
+        QFile empty(path);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    };
+    leaveEmptyLockFile();
+    filelock::FileLock recovered(path, filelock::WaitBeforeGivingUp);
+    EXPECT_TRUE(recovered.held());
+    EXPECT_GT(QFileInfo(path).size(), 0) << "the lock file names its new holder";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "nothing else is left";
+    recovered.release();
+
+    // Watched for less than the abandoned age, as while its maker is still writing into it: kept.
+    leaveEmptyLockFile();
+    const filelock::FileLock busy(path, milliseconds(filelock::EmptyLockAbandonedAfter.count() / 3));
+    EXPECT_EQ(busy.state(), filelock::State::Busy);
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
 
 TEST_F(FileLockTest, ALockFileThatCannotBeMadeFailsAtOnce)

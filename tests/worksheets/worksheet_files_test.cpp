@@ -114,6 +114,58 @@ TEST_F(WorksheetFilesTest, AWorksheetSavedBeforeAFailingAnswerKeyStaysSaved)
     EXPECT_EQ(reopened.toPlainText(), QStringLiteral("sheet"));
 }
 
+// The program dies (here: the hook throws, so nothing after it runs) just before the n-th rename of a
+// save of the worksheet and its key. Whatever it had done, the next opening of the worksheet finds
+// the sheet and the key of one save.
+class CutOffSaveTest : public WorksheetFilesTest, public ::testing::WithParamInterface<int> {
+protected:
+    struct Killed {};
+    ~CutOffSaveTest() override { atomicfile::setBeforeRenameHookForTesting({}); }
+};
+
+TEST_P(CutOffSaveTest, TheSheetAndItsKeyAreNeverOfTwoSaves)
+{
+    const QString sheet = dir.path(QStringLiteral("Nouns.rtf"));
+    ASSERT_TRUE(worksheets::writeWorksheet(sheet, *documentWithText(QStringLiteral("old sheet")),
+                                           documentWithText(QStringLiteral("old key")).get())
+                    .ok);
+    int renames = 0;
+    atomicfile::setBeforeRenameHookForTesting([&](const QString& temporary) {
+        if (++renames == GetParam() && !temporary.contains(QStringLiteral("syntavo-pair")))
+            throw Killed{};
+    });
+    EXPECT_THROW(worksheets::writeWorksheet(sheet, *documentWithText(QStringLiteral("new sheet")),
+                                            documentWithText(QStringLiteral("new key")).get()),
+                 Killed);
+    atomicfile::setBeforeRenameHookForTesting({});
+
+    QTextDocument reopened, reopenedKey;
+    ASSERT_TRUE(worksheets::readWorksheet(sheet, reopened).ok);
+    ASSERT_TRUE(worksheets::readWorksheet(dir.path(QStringLiteral("Nouns(Answer Key).rtf")), reopenedKey).ok);
+    EXPECT_EQ(reopened.toPlainText(), QStringLiteral("new sheet"));
+    EXPECT_EQ(reopenedKey.toPlainText(), QStringLiteral("new key"));
+    EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral("Nouns(Answer Key).rtf"), QStringLiteral("Nouns.rtf")}));
+}
+
+// Rename 1 writes the note itself; 2 is the sheet's, 3 the key's.
+INSTANTIATE_TEST_SUITE_P(Worksheets, CutOffSaveTest, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return row.param == 2 ? std::string("BeforeTheSheetsRename") : std::string("BetweenTheTwoRenames");
+                         });
+
+// The note lies in a folder others can write: one that names any other file renames nothing.
+TEST_F(WorksheetFilesTest, ANoteNamingOtherFilesIsRemovedUnused)
+{
+    dir.write(QStringLiteral("Nouns.rtf"), "{\\rtf1 sheet}");
+    dir.write(QStringLiteral("secret.txt"), "kept");
+    dir.write(QStringLiteral(".Nouns.rtf.syntavo-pair"), "../secret.txt\r\n.Nouns(Answer Key).rtf.syntavo-abcdef\r\n");
+    QTextDocument reopened;
+    ASSERT_TRUE(worksheets::readWorksheet(dir.path(QStringLiteral("Nouns.rtf")), reopened).ok);
+    EXPECT_EQ(reopened.toPlainText(), QStringLiteral("sheet"));
+    EXPECT_EQ(dir.read(QStringLiteral("secret.txt")), QByteArray("kept"));
+    EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral("Nouns.rtf"), QStringLiteral("secret.txt")}));
+}
+
 struct UnreadableRow {
     enum Kind { Missing, File, Folder };
     std::string name;
