@@ -3,6 +3,12 @@
 // (renaming the records), and save the settings lines, all at once. Afterwards every change that was
 // reported saved must be in the files, no record and no settings file may be damaged, and no student
 // may have two records. With the locks taken out the same run loses writes: see the disabled test.
+//
+// The computers work on a local temporary folder, or on a real file server: SYNTAVO_SHARE_MOUNTS
+// lists mounts of one export, separated by ':' (tests/share/run.sh makes them). Each run then makes a
+// new folder on the export, every worker reaches it through another mount (in turn), and the files
+// are checked through the first mount and again through every other one, so that a mount that
+// shows an old or cut-short copy is caught too.
 #include "share_actions.h"
 #include "platform/text_file.h"
 #include "shell/settings_file.h"
@@ -11,13 +17,20 @@
 #include "teacher/record_key.h"
 #include "teacher/student_records.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -35,26 +48,62 @@ struct Reports {
     QMap<int, QString> lastSetting;          // line -> the text its one writer saved last
 };
 
-void makeFolder(const TempProgramFolder& dir)
+// The program folder of one run as each computer sees it: the same local temporary folder for all,
+// or a new folder on the export of SYNTAVO_SHARE_MOUNTS, one path per mount.
+class RunFolder {
+public:
+    RunFolder()
+    {
+        const QStringList mounts = qEnvironmentVariable("SYNTAVO_SHARE_MOUNTS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (mounts.isEmpty()) {
+            local_.emplace();
+            views_ << local_->root();
+            return;
+        }
+        static int made = 0;
+        const QString name = QStringLiteral("share-run-%1-%2").arg(QCoreApplication::applicationPid()).arg(made++);
+        for (const QString& mount : mounts)
+            views_ << QDir(mount).absoluteFilePath(name);
+        if (!QDir().mkdir(views_[0]))
+            throw std::runtime_error("cannot make a folder on the share " + mounts[0].toStdString());
+    }
+    ~RunFolder()
+    {
+        if (!local_)
+            QDir(views_[0]).removeRecursively();
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const QStringList& views() const { return views_; }
+    const QString& viewOfWorker(int worker) const { return views_[worker % views_.size()]; }
+
+private:
+    std::optional<TempProgramFolder> local_;
+    QStringList views_;
+};
+
+void makeFolder(const QString& root)
 {
-    const StudentsFolder students(dir.folder());
+    const ProgramFolder folder(root);
+    const StudentsFolder students(folder);
     ASSERT_EQ(students.CreateClass(sharetest::ClassName), CreateClassResult::Created);
     for (int k = 0; k < sharetest::Students; ++k) {
         // Student 0 has a plain key, as an earlier version wrote it: its first sign-in renames it.
         const QString key = k == 0 ? sharetest::passwordOf(k) : MakeRecordKey(sharetest::passwordOf(k));
         ASSERT_TRUE(students.CreateRecord(sharetest::ClassName, key, QStringLiteral("F%1").arg(k), sharetest::lastNameOf(k)));
     }
-    ASSERT_TRUE(textfile::writeLines(dir.folder().path(SettingsFileName), InitialSettings).ok);
+    ASSERT_TRUE(textfile::writeLines(folder.path(SettingsFileName), InitialSettings).ok);
 }
 
 // Starts the workers at once and collects what they report; a worker that fails or overruns the
 // bound is a fault of its own.
-QStringList runWorkers(const TempProgramFolder& dir, bool withLocks, Reports& reports)
+QStringList runWorkers(const RunFolder& dir, bool withLocks, Reports& reports)
 {
     std::vector<std::unique_ptr<QProcess>> workers;
     for (int w = 0; w < sharetest::Workers; ++w) {
         auto& worker = workers.emplace_back(std::make_unique<QProcess>());
-        QStringList arguments = {dir.root(), QString::number(w), QString::number(ActionsPerWorker)};
+        QStringList arguments = {dir.viewOfWorker(w), QString::number(w), QString::number(ActionsPerWorker)};
         if (!withLocks)
             arguments << QStringLiteral("--no-lock");
         worker->start(QStringLiteral(SYNTAVO_SHARE_WORKER), arguments);
@@ -88,10 +137,11 @@ QStringList runWorkers(const TempProgramFolder& dir, bool withLocks, Reports& re
 }
 
 // Every way in which the files fail what was reported.
-QStringList faultsInFiles(const TempProgramFolder& dir, const Reports& reports)
+QStringList faultsInFiles(const QString& root, const Reports& reports)
 {
     QStringList faults;
-    const StudentsFolder students(dir.folder());
+    const ProgramFolder folder(root);
+    const StudentsFolder students(folder);
     const QRegularExpression resultPattern(QStringLiteral("^\\d{1,3}%$"));
     QMap<QString, int> recordsOf;
     QMap<QStringList, QString> recorded;
@@ -140,7 +190,7 @@ QStringList faultsInFiles(const TempProgramFolder& dir, const Reports& reports)
             faults << QStringLiteral("result %1 is in a record but was never saved there").arg(result.key().join(QLatin1Char('/')));
     }
 
-    const QStringList settings = ReadSettingsLines(dir.folder()).value_or(QStringList());
+    const QStringList settings = ReadSettingsLines(folder).value_or(QStringList());
     if (settings.size() != InitialSettings.size() || !settings.value(1).isEmpty())
         faults << QStringLiteral("damaged settings file: ") + settings.join(QLatin1Char('|'));
     for (int w = 0; w < sharetest::Workers; ++w) {
@@ -149,20 +199,63 @@ QStringList faultsInFiles(const TempProgramFolder& dir, const Reports& reports)
         if (settings.value(k) != expected)
             faults << QStringLiteral("settings line %1 reads %2, the last one saved %3").arg(k).arg(settings.value(k), expected);
     }
-    if (dir.exists(SettingsLockFileName) || dir.exists(QStringLiteral("students/Room 5/") + ClassLockFileName))
+    if (QFileInfo::exists(folder.path(SettingsLockFileName)) ||
+        QFileInfo::exists(folder.path(QStringLiteral("students/Room 5/") + ClassLockFileName)))
         faults << QStringLiteral("a lock file was left behind");
+    return faults;
+}
+
+// The bytes of every file of the folder that the program reads (hidden ones left out).
+QMap<QString, QByteArray> contentsOf(const QString& root)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        contents[QDir(root).relativeFilePath(file.fileName())] =
+            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("(cannot be opened)");
+    }
+    return contents;
+}
+
+// What the other mounts show that the first one does not: a file missing, added or different, and
+// every fault of the files as read there that was not seen through the first.
+QStringList faultsThroughOtherMounts(const RunFolder& dir, const Reports& reports, const QStringList& seenFirst)
+{
+    QStringList faults;
+    const QMap<QString, QByteArray> first = contentsOf(dir.views()[0]);
+    for (qsizetype m = 1; m < dir.views().size(); ++m) {
+        const QString& view = dir.views()[m];
+        const QMap<QString, QByteArray> here = contentsOf(view);
+        for (auto file = first.begin(); file != first.end(); ++file) {
+            if (!here.contains(file.key()))
+                faults << QStringLiteral("%1 is missing through %2").arg(file.key(), view);
+            else if (here[file.key()] != file.value())
+                faults << QStringLiteral("%1 reads %2 bytes through %3, %4 through %5")
+                              .arg(file.key()).arg(here[file.key()].size()).arg(view).arg(file.value().size()).arg(dir.views()[0]);
+        }
+        for (auto file = here.begin(); file != here.end(); ++file) {
+            if (!first.contains(file.key()))
+                faults << QStringLiteral("%1 is there through %2 only").arg(file.key(), view);
+        }
+        for (const QString& fault : faultsInFiles(view, reports)) {
+            if (!seenFirst.contains(fault))
+                faults << QStringLiteral("through %1: %2").arg(view, fault);
+        }
+    }
     return faults;
 }
 
 QStringList faultsOfOneRun(bool withLocks)
 {
-    TempProgramFolder dir;
-    makeFolder(dir);
+    const RunFolder dir;
+    makeFolder(dir.views()[0]);
     Reports reports;
     QStringList faults = runWorkers(dir, withLocks, reports);
     if (reports.results.isEmpty() || reports.dates.isEmpty())
         faults << QStringLiteral("the workers saved nothing");
-    return faults + faultsInFiles(dir, reports);
+    const QStringList seenFirst = faultsInFiles(dir.views()[0], reports);
+    return faults + seenFirst + faultsThroughOtherMounts(dir, reports, seenFirst);
 }
 
 TEST(SharedFolderTest, ComputersWorkingOnTheSameRecordsAndSettingsLoseNothing)
@@ -170,6 +263,7 @@ TEST(SharedFolderTest, ComputersWorkingOnTheSameRecordsAndSettingsLoseNothing)
     constexpr int Runs = 4;
     for (int run = 0; run < Runs; ++run) {
         const QStringList faults = faultsOfOneRun(true);
+        std::cout << "shared-folder run " << run << ": " << faults.size() << " faults\n";
         EXPECT_TRUE(faults.isEmpty()) << "run " << run << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
