@@ -54,6 +54,21 @@ described=$(zcat "$prefix/share/man/man1/syntavo-tool.1.gz" \
 [ "$listed" = "$described" ] \
   || fail "syntavo-tool's commands ($(echo $listed)) differ from those its manual page describes ($(echo $described))"
 
+echo "== the room's setting"
+example=$prefix/share/doc/syntavo/syntavo.conf.example
+[ -s "$example" ] || fail "the example syntavo.conf is not installed"
+# The example as shipped sets nothing and warns of nothing; with DataDir set, every account uses the
+# folder, says where that came from, and copies nothing into its home.
+mkdir -p "$work/example/Syntavo" "$work/room/Syntavo" "$work/room-home"
+cp "$example" "$work/example/Syntavo/syntavo.conf"
+shipped=$(env -u XDG_CONFIG_HOME HOME="$work/room-home" XDG_CONFIG_DIRS="$work/example" "$prefix/bin/syntavo" --print-config)
+grep -q '^DataDir = .*(built-in' <<<"$shipped" || fail "the shipped example sets a folder: $shipped"
+! grep -qE '^(error|warning):' <<<"$shipped" || fail "the shipped example is not clean: $shipped"
+printf '# the classroom share\nDataDir=%s\n' "$content" >"$work/room/Syntavo/syntavo.conf"
+room=$(env -u XDG_CONFIG_HOME HOME="$work/room-home" XDG_CONFIG_DIRS="$work/room" "$prefix/bin/syntavo" --print-config)
+grep -qF "DataDir = $content	($work/room/Syntavo/syntavo.conf, line 2)" <<<"$room" || fail "the room's DataDir is not used: $room"
+[ -z "$(ls -A "$work/room-home")" ] || fail "--print-config wrote into the home: $(ls -A "$work/room-home")"
+
 echo "== installed content"
 [ -f "$content/stvdata.new" ] || fail "the installed content lacks the shipped settings file stvdata.new"
 for written in stvdata.dat students; do
