@@ -1,6 +1,7 @@
 // syntavo-tool check: validates a classroom data folder and names each fault by file and line.
 #include "app/tool/tool_command.h"
 #include "lessons/content_check.h"
+#include "platform/share_check.h"
 #include "teacher/key_check.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ int runCheck(const QStringList& args, ToolIo& io)
     const ProgramFolder folder(QDir(dataDir).absolutePath());
     ContentCheck check = CheckContent(folder);
     check.findings.append(CheckKeys(folder));
+    if (const std::optional<QString> problem = sharecheck::consistencyProblem(folder.root()))
+        check.findings.append({Finding::Severity::Warning, QStringLiteral("."), 0, *problem});
     for (const Finding& finding : check.findings)
         io.out << FormatFinding(finding) << '\n';
     io.out << SummaryLine(check) << '\n';
@@ -30,7 +33,8 @@ int runCheck(const QStringList& args, ToolIo& io)
 
 const ToolCommand command("check", "[DATA_DIR]",
                           "Check a classroom data folder (default: the current folder): its content, and the student "
-                          "record keys and teacher password hash that no password can match; name every fault as "
+                          "record keys and teacher password hash that no password can match, and whether the folder is on a mount "
+                          "known to lose records; name every fault as "
                           "file:line: error|warning: ...; exit status 1 when there is an error.",
                           runCheck);
 
