@@ -6,6 +6,8 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libsodium-dev libargon2-dev libgl-dev qt6-speech-dev qt6-declarative-dev flite1-dev)
 runtime=(fonts-liberation fonts-dejavu-core fonts-comic-neue qt6-qpa-plugins libwmf-bin libflite1 qt6-speech-speechd-plugin)
 tests=(ccache lld qt6-base-private-dev desktop-file-utils appstream googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils xvfb openbox at-spi2-core python3-pyatspi xdotool imagemagick)
+# Real file servers on loopback for the shared-folder tests, and the FUSE clients desktops use.
+share=(samba smbclient smbnetfs openssh-server openssh-client sshfs fuse3)
 bench=(hyperfine unrtf pandoc time jq)
 # A private sound server for the tests that play the real voice; without the desktop session
 # packages it would recommend.
@@ -13,8 +15,8 @@ sound_server=(pulseaudio pulseaudio-utils)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}" "${runtime[@]}") ;;
-  test) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${sound_server[@]}") ;;
-  bench) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${sound_server[@]}" "${bench[@]}") ;;
+  test) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${share[@]}" "${sound_server[@]}") ;;
+  bench) wanted=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${share[@]}" "${sound_server[@]}" "${bench[@]}") ;;
   *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
