@@ -46,7 +46,8 @@ class Journey:
         self.options = options
         self.title = title
         self.step_name = "set-up"
-        self.folder = tempfile.mkdtemp(prefix="syntavo-journey-")
+        # SYNTAVO_DESKTOP_DATA_ROOT puts the program folder elsewhere, such as on a mounted file share.
+        self.folder = tempfile.mkdtemp(prefix="syntavo-journey-", dir=os.environ.get("SYNTAVO_DESKTOP_DATA_ROOT"))
         self.data = os.path.join(self.folder, "data")
         self.outside = os.path.join(self.folder, "outside")  # where the teacher keeps files
         shutil.copytree(options.content, self.data, ignore=shutil.ignore_patterns("CMakeLists.txt"))

@@ -3,7 +3,8 @@
 # (openbox) and a session bus with the accessibility bus, driven with the real pointer and keyboard.
 # Usage: tests/desktop/run.sh PROGRAM [JOURNEY...]   (no journey named: all of them)
 # Screenshots and accessible trees of a failed step go to $SYNTAVO_DESKTOP_OUT
-# (default: build/desktop-journeys); SYNTAVO_DESKTOP_SHOTS=1 saves a screenshot after every step.
+# (default: build/desktop-journeys); SYNTAVO_DESKTOP_SHOTS=1 saves a screenshot after every step;
+# SYNTAVO_DESKTOP_DATA_ROOT, when set, is where each journey's program folder is made (a mounted share).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:?usage: $0 PROGRAM [JOURNEY...]}")
