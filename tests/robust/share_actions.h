@@ -15,4 +15,9 @@ inline QString passwordOf(int student) { return QStringLiteral("pw%1").arg(stude
 // reserved line 2 (index 1) is never written.
 inline int settingsLineOf(int worker) { return worker == 0 ? 0 : worker + 1; }
 
+// The roster race: every worker adds a student with the password of the round at the same moment.
+inline constexpr int RaceRounds = 12;
+inline constexpr int RaceRoundMs = 400;
+inline QString racePasswordOf(int round) { return QStringLiteral("race%1").arg(round); }
+
 }  // namespace sharetest

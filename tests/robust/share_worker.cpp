@@ -6,6 +6,10 @@
 //   name S<k> <first name>      the roster editor saved a new first name
 //   rekey S<k>                  the roster editor set the student's password anew (a rename)
 //   setting <k> <text>          line k (from 0) of the settings file was saved
+// With --new-students START_MS instead, it is a roster editor adding a student in every round, all
+// workers in step: round r begins at START_MS + r * RaceRoundMs (milliseconds since the epoch) and
+// adds "A<worker> R<worker>-<r>" with the password race<r>, the one every other worker gives its
+// student in that round; it prints "added <r>" for every student saved.
 // Student k has the last name S<k> and the password pw<k>. Only worker k changes student k's
 // first name and only worker w changes settings line settingsLineOf(w), so that the last value a
 // worker reports is the value the files must hold at the end.
@@ -18,6 +22,8 @@
 #include "teacher/sign_in.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,13 +46,28 @@ std::optional<qsizetype> rowOf(const Roster& roster, int student)
     return std::nullopt;
 }
 
+// Two roster editors on two computers give their new students the same password at one moment.
+int raceNewStudents(const StudentsFolder& students, int worker, int rounds, qint64 startMs)
+{
+    for (int r = 0; r < rounds; ++r) {
+        const qint64 wait = startMs + r * sharetest::RaceRoundMs - QDateTime::currentMSecsSinceEpoch();
+        if (wait > 0)
+            QThread::msleep(static_cast<unsigned long>(wait));
+        const StudentEntry entry{QStringLiteral("A%1").arg(worker), QStringLiteral("R%1-%2").arg(worker).arg(r),
+                                 sharetest::racePasswordOf(r)};
+        if (saveNewStudent(students, sharetest::ClassName, entry).saved)
+            report(QStringLiteral("added %1").arg(r));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 4) {
-        std::fputs("usage: syntavo_share_worker PROGRAM_FOLDER WORKER ACTIONS [--no-lock]\n", stderr);
+        std::fputs("usage: syntavo_share_worker PROGRAM_FOLDER WORKER ACTIONS [--no-lock | --new-students START_MS]\n", stderr);
         return 2;
     }
     const ProgramFolder folder(QString::fromLocal8Bit(argv[1]));
@@ -56,6 +77,8 @@ int main(int argc, char** argv)
     passwordhash::useFastHashingForTesting(true);
 
     const StudentsFolder students(folder);
+    if (argc == 6 && std::strcmp(argv[4], "--new-students") == 0)
+        return raceNewStudents(students, worker, actions, std::atoll(argv[5]));
     // Every run takes other turns, so that many runs meet many interleavings.
     std::mt19937 random(static_cast<unsigned>(worker) * 7919U + static_cast<unsigned>(QCoreApplication::applicationPid()));
     std::uniform_int_distribution<int> anyStudent(0, sharetest::Students - 1);
