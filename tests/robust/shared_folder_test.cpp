@@ -18,6 +18,7 @@
 #include "teacher/student_records.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -96,6 +97,14 @@ void makeFolder(const QString& root)
     ASSERT_TRUE(textfile::writeLines(folder.path(SettingsFileName), InitialSettings).ok);
 }
 
+// The worker of this build, or another one named by SYNTAVO_SHARE_WORKER (an older build's, to see
+// this test fail on what it used to do).
+QString workerProgram()
+{
+    const QString other = qEnvironmentVariable("SYNTAVO_SHARE_WORKER");
+    return other.isEmpty() ? QStringLiteral(SYNTAVO_SHARE_WORKER) : other;
+}
+
 // Starts the workers at once and collects what they report; a worker that fails or overruns the
 // bound is a fault of its own.
 QStringList runWorkers(const RunFolder& dir, bool withLocks, Reports& reports)
@@ -106,7 +115,7 @@ QStringList runWorkers(const RunFolder& dir, bool withLocks, Reports& reports)
         QStringList arguments = {dir.viewOfWorker(w), QString::number(w), QString::number(ActionsPerWorker)};
         if (!withLocks)
             arguments << QStringLiteral("--no-lock");
-        worker->start(QStringLiteral(SYNTAVO_SHARE_WORKER), arguments);
+        worker->start(workerProgram(), arguments);
     }
     QStringList faults;
     const QDeadlineTimer deadline(RunSeconds * 1000);
@@ -266,6 +275,48 @@ TEST(SharedFolderTest, ComputersWorkingOnTheSameRecordsAndSettingsLoseNothing)
         std::cout << "shared-folder run " << run << ": " << faults.size() << " faults\n";
         EXPECT_TRUE(faults.isEmpty()) << "run " << run << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// Two roster editors on two computers add a student each with the same password at the same moment,
+// round after round: at most one of the two may be saved, or that password would always sign in the
+// first of them and the other's quests would go into that record.
+TEST(SharedFolderTest, TwoRosterEditorsNeverGiveTwoStudentsOnePassword)
+{
+    const RunFolder dir;
+    {
+        const StudentsFolder students{ProgramFolder(dir.views()[0])};
+        ASSERT_EQ(students.CreateClass(sharetest::ClassName), CreateClassResult::Created);
+    }
+    constexpr int Editors = 2;
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() + 1500;  // when every worker has started
+    std::vector<std::unique_ptr<QProcess>> editors;
+    for (int w = 0; w < Editors; ++w) {
+        auto& editor = editors.emplace_back(std::make_unique<QProcess>());
+        editor->start(workerProgram(), {dir.viewOfWorker(w), QString::number(w), QString::number(sharetest::RaceRounds),
+                                        QStringLiteral("--new-students"), QString::number(start)});
+    }
+    qsizetype added = 0;
+    for (auto& editor : editors) {
+        ASSERT_TRUE(editor->waitForFinished(120000)) << "an editor overran";
+        ASSERT_EQ(editor->exitCode(), 0) << editor->readAllStandardError().toStdString();
+        added += QString::fromUtf8(editor->readAllStandardOutput()).count(QStringLiteral("added "));
+    }
+    EXPECT_GE(added, sharetest::RaceRounds) << "every round saved one of the two students";
+
+    const StudentsFolder students{ProgramFolder(dir.views()[0])};
+    QStringList faults;
+    for (int r = 0; r < sharetest::RaceRounds; ++r) {
+        QStringList holders;
+        for (const QString& file : students.ListRecords(sharetest::ClassName)) {
+            if (KeyMatches(recordKeyOf(file), sharetest::racePasswordOf(r)))
+                holders << recordLine(ReadRecordLines(students.recordPath(sharetest::ClassName, file)).value_or(QStringList()), 3);
+        }
+        if (holders.size() > 1)
+            faults << QStringLiteral("%1 signs in %2").arg(sharetest::racePasswordOf(r), holders.join(QStringLiteral(" and ")));
+    }
+    std::cout << "roster race: " << added << " students added in " << sharetest::RaceRounds << " rounds, "
+              << faults.size() << " passwords given twice\n";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // Shows that the test above can fail: without the locks the same runs lose writes, damage nothing
