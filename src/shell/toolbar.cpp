@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 QToolBar* makeToolbar(QWidget* parent, double heightTwips)
 {
     auto* toolbar = new QToolBar(parent);
@@ -41,4 +43,19 @@ QAction* addToolbarButton(QToolBar* toolbar, const ProgramFolder& folder, const 
         clickOnEnter(button);
     }
     return action;
+}
+
+void keepWidthForCaptions(QToolBar* toolbar, QAction* button, const QStringList& captions)
+{
+    auto* widget = qobject_cast<QToolButton*>(toolbar->widgetForAction(button));
+    if (!widget)
+        return;
+    const QString shown = button->text();
+    int width = 0;
+    for (const QString& caption : captions) {
+        button->setText(caption);
+        width = std::max(width, widget->sizeHint().width());
+    }
+    button->setText(shown);
+    widget->setFixedWidth(width);
 }

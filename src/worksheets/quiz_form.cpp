@@ -209,6 +209,7 @@ void QuizForm::buildToolbar()
                                       QStringLiteral("tb_answers.png"));
     answersButton_->setObjectName(QStringLiteral("AnswersButton"));
     answersButton_->setCheckable(true);
+    keepWidthForCaptions(toolbar_, answersButton_, {AnswersText, WorksheetText});
     QAction* quit = addToolbarButton(toolbar_, folder, QuitText, QuitText, QStringLiteral("tb_quit.png"));
     quit->setObjectName(QStringLiteral("QuitButton"));
 

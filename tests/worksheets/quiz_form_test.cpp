@@ -254,8 +254,15 @@ TEST_F(QuizFormTest, AnswerKeyTakesTheWorksheetsPlaceAndTheFormatControls)
     QuizForm* editor = open(worksheet, &key);
     QAction* answers = item(editor, "AnswersButton");
     const QRect place = editor->quizBox()->geometry();
+    // The caption grows to "Worksheet": Quit beside it must stay where the pointer was.
+    const auto quitPlace = [editor] {
+        QApplication::processEvents();  // the toolbar lays its buttons out anew
+        return editor->findChild<QWidget*>(QStringLiteral("ToolbarButton_Quit"))->geometry();
+    };
+    const QRect quitBefore = quitPlace();
 
     answers->trigger();
+    EXPECT_EQ(quitPlace(), quitBefore);
     EXPECT_TRUE(editor->showingAnswerKey());
     EXPECT_EQ(answers->text(), QStringLiteral("Worksheet"));
     EXPECT_TRUE(answers->isChecked());
