@@ -12,8 +12,10 @@
 
 class QWidget;
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// YesNoDefaultNo is for questions that delete or overwrite: Enter answers No. SaveDiscardCancel is
+// the question before unsaved work would go.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 inline const QString ProgramName = QStringLiteral("Syntavo");
 

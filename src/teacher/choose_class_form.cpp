@@ -186,7 +186,7 @@ void ChooseClassForm::deleteClass(const QString& className)
 {
     const MessageAnswer answer = ask(QStringLiteral("Are you sure you want to delete the class ") + className.toUpper() +
                                          QStringLiteral("? Records for all students in this class will be deleted!"),
-                                     MessageButtons::YesNo, QStringLiteral("Confirm Class Delete."));
+                                     MessageButtons::YesNoDefaultNo, QStringLiteral("Confirm Class Delete."));
     if (answer != MessageAnswer::Yes)
         return;
     const StudentsFolder students(context_.folder);

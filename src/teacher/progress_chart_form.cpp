@@ -120,7 +120,7 @@ void ProgressChartForm::saveChart()
     if (QFileInfo::exists(*path) &&
         platform.messageBox(
             QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(*path)),
-            MessageButtons::YesNo, SaveTitle, this) != MessageAnswer::Yes)
+            MessageButtons::YesNoDefaultNo, SaveTitle, this) != MessageAnswer::Yes)
         return;
     const chart::SaveResult saved = chart::save(grid_, *path);
     if (!saved.ok)

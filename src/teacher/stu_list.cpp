@@ -286,7 +286,7 @@ void StuList::removeStudent()
     const MessageAnswer answer =
         context_.platform.messageBox(QStringLiteral("Are you sure you want to delete ") + student.text() +
                                          QStringLiteral("? All of this student's records will be deleted as well."),
-                                     MessageButtons::YesNo, QStringLiteral("Confirm Student Delete."), this);
+                                     MessageButtons::YesNoDefaultNo, QStringLiteral("Confirm Student Delete."), this);
     if (answer != MessageAnswer::Yes)
         return;
     roster_.removeAt(*row);

@@ -183,7 +183,7 @@ void StuManageForm::exportResults()
     // The dialog does not ask (the worksheet dialogs must not), and the extension may be added only here.
     if (QFileInfo::exists(*path) &&
         platform.messageBox(QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(*path)),
-                            MessageButtons::YesNo, ExportResultsCaption, this) != MessageAnswer::Yes)
+                            MessageButtons::YesNoDefaultNo, ExportResultsCaption, this) != MessageAnswer::Yes)
         return;
     const ResultsExport results = ::exportResults(students, classes);
     if (!atomicfile::writeFileAtomically(*path, results.csv).ok)

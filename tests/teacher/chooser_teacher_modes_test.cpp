@@ -80,7 +80,7 @@ TEST_F(ChooserTeacherModesTest, DeletionAsksAboutTheClassInCapitalsAndStaysOpen)
               QStringLiteral("Are you sure you want to delete the class ROOM5? Records for all "
                              "students in this class will be deleted!"));
     EXPECT_EQ(platform.messages[0].caption, QStringLiteral("Confirm Class Delete."));
-    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoDefaultNo) << "Enter answers No";
     EXPECT_TRUE(dir.exists(QStringLiteral("students/Room5/b-key.stu"))) << "No deletes nothing";
 
     ok();

@@ -136,7 +136,7 @@ TEST_F(ProgressChartFormTest, SaveAsksBeforeReplacingAFile)
         platform.nextAnswers.push_back(answer);
         QTest::mouseClick(child<QPushButton>(chart, QStringLiteral("SaveButton")), Qt::LeftButton);
         ASSERT_FALSE(platform.messages.empty());
-        EXPECT_EQ(platform.messages.back().buttons, MessageButtons::YesNo);
+        EXPECT_EQ(platform.messages.back().buttons, MessageButtons::YesNoDefaultNo);
         EXPECT_EQ(dir.read(QStringLiteral("chart.pdf")).startsWith("%PDF"), answer == MessageAnswer::Yes);
     }
 }

@@ -222,7 +222,7 @@ TEST_F(StuListTest, RemovingAsksFirstThenDeletesTheRecordAndLowersTheTotal)
               QStringLiteral("Are you sure you want to delete Ann Lee? All of this student's "
                              "records will be deleted as well."));
     EXPECT_EQ(platform.messages[1].caption, QStringLiteral("Confirm Student Delete."));
-    EXPECT_EQ(platform.messages[1].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(platform.messages[1].buttons, MessageButtons::YesNoDefaultNo) << "Enter answers No";
     EXPECT_EQ(recordFiles(), QStringList({"a-key.stu"}));
     EXPECT_EQ(rows(), QStringList({"Zed Young"}));
     EXPECT_EQ(total(), QStringLiteral("Total in Class: 1"));

@@ -202,7 +202,7 @@ TEST_F(StuManageFormTest, ExportAsksBeforeReplacingAFile)
         EXPECT_EQ(platform.messages.back().text,
                   QStringLiteral("\"%1\" already exists. Do you want to replace it?")
                       .arg(QDir::toNativeSeparators(dir.path(QStringLiteral("out.csv")))));
-        EXPECT_EQ(platform.messages.back().buttons, MessageButtons::YesNo);
+        EXPECT_EQ(platform.messages.back().buttons, MessageButtons::YesNoDefaultNo);
         EXPECT_EQ(platform.messages.back().caption, QStringLiteral("Export Results"));
         EXPECT_EQ(dir.read(QStringLiteral("out.csv")) == "the teacher's own table", answer == MessageAnswer::No);
     }
