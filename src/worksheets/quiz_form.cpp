@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -165,9 +166,9 @@ void QuizForm::buildMenus()
             &QuizForm::printWorksheetCommand);
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("BackToMainItem"), QStringLiteral("Back to Main Screen")),
-            &QAction::triggered, this, [this] { context_.navigator.showMainMenu(this); });
+            &QAction::triggered, this, [this] { leave([this] { context_.navigator.showMainMenu(this); }); });
     connect(addMenuItem(file, QStringLiteral("FileQuitItem"), QuitText), &QAction::triggered, this,
-            [this] { context_.platform.quitProgram(); });
+            [this] { leave([this] { context_.platform.quitProgram(); }); });
 
     editMenu_ = menuBar_->addMenu(QStringLiteral("Edit"));
     editMenu_->setObjectName(QStringLiteral("EditMenu"));
@@ -217,8 +218,10 @@ void QuizForm::buildToolbar()
     connect(quickWord, &QAction::triggered, this, &QuizForm::openInWordProcessorCommand);
     connect(answersButton_, &QAction::triggered, this, &QuizForm::switchAnswerKey);
     connect(quit, &QAction::triggered, this, [this] {
-        QApplication::clipboard()->clear();
-        context_.platform.quitProgram();
+        leave([this] {
+            QApplication::clipboard()->clear();
+            context_.platform.quitProgram();
+        });
     });
 }
 
@@ -432,6 +435,26 @@ void QuizForm::setContent(const QTextDocument& worksheet, const QTextDocument* a
 {
     fillBox(quizBox_, &worksheet);
     fillBox(answerBox_, answerKey);
+    documentFile_.clear();
+    markUnchanged();
+}
+
+void QuizForm::leave(const std::function<void()>& to)
+{
+    if (!maySetDocumentAside())
+        return;
+    leaving_ = true;
+    to();
+}
+
+void QuizForm::closeEvent(QCloseEvent* event)
+{
+    if (!maySetDocumentAside()) {
+        event->ignore();
+        return;
+    }
+    leaving_ = true;
+    QWidget::closeEvent(event);
 }
 
 void QuizForm::showEditor()

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QComboBox;
 class QMenu;
@@ -54,8 +56,14 @@ public:
     // Shows the window maximised, lets pending window events run and applies the resize rule.
     void showEditor();
 
+    // Before the document goes (Quit, the close box, Open File, back to another screen): true when it
+    // may go, having asked "Save / Discard / Cancel" first if it was changed since it was made, opened
+    // or last saved (Save saves it first; a save that is cancelled or fails keeps it).
+    bool maySetDocumentAside();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     // The commands that reach outside the window: opening and saving files, printing, the word
@@ -78,6 +86,11 @@ private:
     void toggleStyle(int style);
     void setAlignment(Qt::Alignment alignment);
 
+    bool saveDocument();
+    void markUnchanged();
+    // Leaves the editor for another screen or the end of the program, once the document may go.
+    void leave(const std::function<void()>& to);
+
     void cut();
     void copy();
     void paste();
@@ -99,4 +112,6 @@ private:
     QComboBox* fontList_ = nullptr;
     QComboBox* sizeList_ = nullptr;
     bool showingAnswerKey_ = false;
+    QString documentFile_;  // the file the document was opened from or last saved to
+    bool leaving_ = false;  // the document may go: asked already, the editor is on its way out
 };

@@ -6,12 +6,18 @@
 #include "worksheets/worksheet_commands.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTextEdit>
 
 void QuizForm::openWorksheetFileCommand()
 {
-    if (!worksheets::OpenWorksheetFile(context().platform, this, *quizBox()->document()))
+    if (!maySetDocumentAside())
         return;
+    const std::optional<QString> opened = worksheets::OpenWorksheetFile(context().platform, this, *quizBox()->document());
+    if (!opened)
+        return;
+    documentFile_ = *opened;
+    markUnchanged();
     // The loaded worksheet is shown, and the answer box no longer belongs to it.
     showWorksheetView();
     setAnswersEnabled(false);
@@ -25,8 +31,41 @@ void QuizForm::openWorksheetFileCommand()
 
 void QuizForm::saveWorksheetFileCommand()
 {
-    worksheets::SaveWorksheetFile(context().platform, this, *quizBox()->document(),
-                                  answersEnabled() ? answerBox()->document() : nullptr);
+    saveDocument();
+}
+
+bool QuizForm::saveDocument()
+{
+    const std::optional<QString> saved = worksheets::SaveWorksheetFile(
+        context().platform, this, *quizBox()->document(), answersEnabled() ? answerBox()->document() : nullptr);
+    if (!saved)
+        return false;
+    documentFile_ = *saved;
+    markUnchanged();
+    return true;
+}
+
+bool QuizForm::maySetDocumentAside()
+{
+    if (leaving_ || !(quizBox()->document()->isModified() || answerBox()->document()->isModified()))
+        return true;
+    const QString named = documentFile_.isEmpty() ? QStringLiteral("this document")
+                                                  : QLatin1Char('"') + QFileInfo(documentFile_).fileName() + QLatin1Char('"');
+    switch (context().platform.messageBox(QStringLiteral("Do you want to save the changes you made to %1?").arg(named),
+                                          MessageButtons::SaveDiscardCancel, QStringLiteral("Save Changes?"), this)) {
+    case MessageAnswer::Save:
+        return saveDocument();
+    case MessageAnswer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void QuizForm::markUnchanged()
+{
+    quizBox()->document()->setModified(false);
+    answerBox()->document()->setModified(false);
 }
 
 void QuizForm::printWorksheetCommand()

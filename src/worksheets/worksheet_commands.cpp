@@ -26,26 +26,31 @@ bool print(Platform& platform, QWidget* parent, PrinterChoice& printer, const QT
 
 }  // namespace
 
-bool OpenWorksheetFile(Platform& platform, QWidget* parent, QTextDocument& worksheet)
+std::optional<QString> OpenWorksheetFile(Platform& platform, QWidget* parent, QTextDocument& worksheet)
 {
     const std::optional<QString> path = platform.openFileDialog(OpenDialogTitle, WorksheetFileFilter, parent);
     if (!path || path->isEmpty())
-        return false;
+        return std::nullopt;
     const FileResult read = readWorksheet(*path, worksheet);
-    if (!read.ok)
+    if (!read.ok) {
         platform.messageBox(read.error, MessageButtons::Ok, ProgramName, parent);
-    return read.ok;
+        return std::nullopt;
+    }
+    return path;
 }
 
-void SaveWorksheetFile(Platform& platform, QWidget* parent, const QTextDocument& worksheet,
-                       const QTextDocument* answerKey)
+std::optional<QString> SaveWorksheetFile(Platform& platform, QWidget* parent, const QTextDocument& worksheet,
+                                         const QTextDocument* answerKey)
 {
     const std::optional<QString> path = platform.saveFileDialog(SaveDialogTitle, WorksheetFileFilter, parent);
     if (!path || path->isEmpty())
-        return;
+        return std::nullopt;
     const FileResult written = writeWorksheet(*path, worksheet, answerKey);
-    if (!written.ok)
+    if (!written.ok) {
         platform.messageBox(written.error, MessageButtons::Ok, ProgramName, parent);
+        return std::nullopt;
+    }
+    return path;
 }
 
 PrintOutcome PrintWorksheet(Platform& platform, QWidget* parent, const PrintSource& source)

@@ -4,6 +4,7 @@
 // tested without a window; the editor adds only its own view changes.
 #include <QTextCursor>
 #include <functional>
+#include <optional>
 
 class Platform;
 class ProgramFolder;
@@ -15,14 +16,15 @@ namespace worksheets {
 inline const QString OpenDialogTitle = QStringLiteral("Open a Saved Worksheet");  // also the printer dialogs'
 inline const QString SaveDialogTitle = QStringLiteral("Save Worksheet");
 
-// Open File: the open dialog, then the chosen RTF file replaces the worksheet. True when it did;
-// false on Cancel (silently) or when the file could not be read (with a message naming it).
-bool OpenWorksheetFile(Platform& platform, QWidget* parent, QTextDocument& worksheet);
+// Open File: the open dialog, then the chosen RTF file replaces the worksheet. The file's path when
+// it did; nothing on Cancel (silently) or when the file could not be read (with a message naming it).
+std::optional<QString> OpenWorksheetFile(Platform& platform, QWidget* parent, QTextDocument& worksheet);
 
 // Save File: the save dialog, then the worksheet and, when given (the "Answers" button is
 // enabled), the answer key as AnswerKeyFileName. A failed write is reported, naming the file.
-void SaveWorksheetFile(Platform& platform, QWidget* parent, const QTextDocument& worksheet,
-                       const QTextDocument* answerKey);
+// The path saved to; nothing on Cancel or failure.
+std::optional<QString> SaveWorksheetFile(Platform& platform, QWidget* parent, const QTextDocument& worksheet,
+                                         const QTextDocument* answerKey);
 
 // What Print needs of the editor.
 struct PrintSource {

@@ -4,8 +4,10 @@
 
 void ScreenTest::TearDown()
 {
+    // Hidden and deleted, not closed: a window that asks before it closes (unsaved work) has no
+    // one left to answer when the test is over.
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
+        w->hide();
         w->deleteLater();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

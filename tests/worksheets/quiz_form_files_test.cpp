@@ -5,12 +5,14 @@
 #include "worksheets/add_pic.h"
 #include "worksheets/quiz_form.h"
 #include "worksheets/show_in_editor.h"
+#include "worksheets/worksheet_commands.h"
 #include "worksheets/worksheet_files.h"
 
 #include <QAction>
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -177,6 +179,129 @@ TEST_F(QuizFormFilesTest, APictureAddedIsSavedAndComesBackOnOpen)
     EXPECT_EQ(shown.first().size(), QSize(48, 32));
     EXPECT_EQ(shown.first().pixelColor(10, 10), QColor(30, 160, 60));
     EXPECT_TRUE(editor->quizBox()->toPlainText().contains(QStringLiteral("WORKSHEET Find the nouns.")));
+}
+
+}  // namespace
+
+namespace {
+
+// Every way out of the editor, with the document changed since it was made: the editor asks before
+// the work goes, and does what the answer says.
+enum class WayOut { QuitButton, QuitItem, BackToMainItem, OpenFileItem, CloseBox };
+
+struct LeaveCase {
+    std::string name;
+    WayOut way;
+    MessageAnswer answer;  // to "Save / Discard / Cancel"; Ok: the document was not changed, nothing is asked
+};
+
+class LeaveWithChangesTest : public QuizFormFilesTest, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    void leave(WayOut way, MessageAnswer answer)
+    {
+        watched = editor;
+        switch (way) {
+        case WayOut::QuitButton:
+            trigger(QStringLiteral("QuitButton"));
+            break;
+        case WayOut::QuitItem:
+            trigger(QStringLiteral("FileQuitItem"));
+            break;
+        case WayOut::BackToMainItem:
+            trigger(QStringLiteral("BackToMainItem"));
+            break;
+        case WayOut::OpenFileItem:
+            if (answer != MessageAnswer::Cancel)
+                platform.nextFileNames.push_back(std::nullopt);  // the open dialog, cancelled
+            trigger(QStringLiteral("OpenFileItem"));
+            break;
+        case WayOut::CloseBox:
+            editor->close();
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+    bool documentWent(WayOut way) const
+    {
+        switch (way) {
+        case WayOut::QuitButton:
+        case WayOut::QuitItem:
+            return platform.quitRequests == 1;
+        case WayOut::OpenFileItem:
+            return !platform.fileDialogs.empty() && platform.fileDialogs.back().title == worksheets::OpenDialogTitle;
+        case WayOut::BackToMainItem:
+        case WayOut::CloseBox:
+            return watched.isNull() || !watched->isVisible();
+        }
+        return false;
+    }
+    QPointer<QuizForm> watched;  // the editor may delete itself as it closes
+};
+
+TEST_P(LeaveWithChangesTest, TheTeacherIsAskedBeforeTheWorkGoes)
+{
+    const LeaveCase& row = GetParam();
+    const bool changed = row.answer != MessageAnswer::Ok;
+    if (changed) {
+        QTextCursor end(editor->quizBox()->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral(" EDITED"));
+        platform.nextAnswers.push_back(row.answer);
+    }
+    QDir().mkpath(dir.path(QStringLiteral("saved")));
+    if (row.answer == MessageAnswer::Save)
+        platform.nextFileNames.push_back(dir.path(QStringLiteral("saved/Nouns.rtf")));
+
+    leave(row.way, row.answer);
+
+    if (changed) {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, QStringLiteral("Do you want to save the changes you made to this document?"));
+        EXPECT_EQ(platform.messages[0].buttons, MessageButtons::SaveDiscardCancel);
+    } else {
+        EXPECT_TRUE(platform.messages.empty());
+    }
+    EXPECT_EQ(documentWent(row.way), row.answer != MessageAnswer::Cancel);
+    if (row.answer == MessageAnswer::Save) {
+        QTextDocument saved;
+        ASSERT_TRUE(worksheets::readWorksheet(dir.path(QStringLiteral("saved/Nouns.rtf")), saved).ok);
+        EXPECT_TRUE(saved.toPlainText().endsWith(QStringLiteral(" EDITED")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, LeaveWithChangesTest,
+    ::testing::Values(LeaveCase{"QuitUnchanged", WayOut::QuitButton, MessageAnswer::Ok},
+                      LeaveCase{"QuitCancelled", WayOut::QuitButton, MessageAnswer::Cancel},
+                      LeaveCase{"QuitDiscarding", WayOut::QuitButton, MessageAnswer::Discard},
+                      LeaveCase{"QuitSavingFirst", WayOut::QuitButton, MessageAnswer::Save},
+                      LeaveCase{"QuitItemCancelled", WayOut::QuitItem, MessageAnswer::Cancel},
+                      LeaveCase{"BackToMainCancelled", WayOut::BackToMainItem, MessageAnswer::Cancel},
+                      LeaveCase{"BackToMainDiscarding", WayOut::BackToMainItem, MessageAnswer::Discard},
+                      LeaveCase{"OpenFileCancelled", WayOut::OpenFileItem, MessageAnswer::Cancel},
+                      LeaveCase{"OpenFileSavingFirst", WayOut::OpenFileItem, MessageAnswer::Save},
+                      LeaveCase{"CloseBoxUnchanged", WayOut::CloseBox, MessageAnswer::Ok},
+                      LeaveCase{"CloseBoxCancelled", WayOut::CloseBox, MessageAnswer::Cancel},
+                      LeaveCase{"CloseBoxDiscarding", WayOut::CloseBox, MessageAnswer::Discard}),
+    [](const ::testing::TestParamInfo<LeaveCase>& row) { return row.param.name; });
+
+// Once saved, the document is no longer changed, and the question names its file.
+TEST_F(QuizFormFilesTest, TheQuestionNamesTheFileTheDocumentWasSavedTo)
+{
+    QDir().mkpath(dir.path(QStringLiteral("saved")));
+    platform.nextFileNames = {dir.path(QStringLiteral("saved/Nouns.rtf"))};
+    QTextCursor(editor->quizBox()->document()).insertText(QStringLiteral("EDITED "));
+    trigger(QStringLiteral("SaveFileItem"));
+    platform.nextFileNames = {std::nullopt};
+    trigger(QStringLiteral("OpenFileItem"));
+    EXPECT_TRUE(platform.messages.empty()) << "saved: nothing to ask before the open dialog";
+
+    QTextCursor(editor->quizBox()->document()).insertText(QStringLiteral("AGAIN "));
+    platform.nextAnswers = {MessageAnswer::Cancel};
+    trigger(QStringLiteral("QuitButton"));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Do you want to save the changes you made to \"Nouns.rtf\"?"));
+    EXPECT_EQ(platform.quitRequests, 0);
 }
 
 }  // namespace
