@@ -94,11 +94,14 @@ WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
 
 void WinnerForm::recordResult()
 {
-    const ProgramState& state = context_.state;
+    ProgramState& state = context_.state;
     // A record that is gone or cannot be written keeps what it had and the quest ends as usual, but
-    // the child is told that this result was not kept, and why.
+    // the child is told that this result was not kept, and why. A record renamed by a new password
+    // is followed, and the student stays signed in to it.
     QString why;
-    const RecordUpdate update = RecordQuestResult(state.StudentFile, state.TopicKey, state.LessonKey, state.TreasureTotal, &why);
+    ResultOwner owner{state.StudentFile, state.StudentFirstName, state.StudentLastName};
+    const RecordUpdate update = RecordQuestResultOf(owner, state.TopicKey, state.LessonKey, state.TreasureTotal, &why);
+    state.StudentFile = owner.recordPath;
     if (update == RecordUpdate::Busy)
         context_.platform.messageBox(ResultBusyText, MessageButtons::Ok, ProgramName, this);
     else if (update != RecordUpdate::Saved)

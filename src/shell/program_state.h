@@ -51,9 +51,12 @@ struct ProgramState {
 
     bool SoundEnabled = false;  // read from the settings at every creation of the main menu
 
-    // The signed-in student; both empty when nobody is signed in.
+    // The signed-in student; all empty when nobody is signed in. The first and last names are the
+    // record's at sign-in, by which a record renamed since (a new password) is found again.
     QString StudentFile;
     QString StudentName;
+    QString StudentFirstName;
+    QString StudentLastName;
 
     std::int16_t ClassChooserMode = 0;  // one of ClassChooserModes
     QString CurrentClass;

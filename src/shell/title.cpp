@@ -172,6 +172,8 @@ void Title::signInOrOff()
                                      ProgramName, this);
         logLabel_->hide();
         state.StudentName.clear();
+        state.StudentFirstName.clear();
+        state.StudentLastName.clear();
         state.StudentFile.clear();
         signIn_->setText(SignInText);
         return;

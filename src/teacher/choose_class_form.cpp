@@ -170,6 +170,8 @@ void ChooseClassForm::signIn(const QString& className)
         platform.messageBox(signInNotSavedText(student.why), MessageButtons::Ok, ProgramName, opener);
     context_.state.StudentFile = student.studentFile;
     context_.state.StudentName = student.studentName;
+    context_.state.StudentFirstName = student.firstName;
+    context_.state.StudentLastName = student.lastName;
     emit signedIn();
     close();
 }

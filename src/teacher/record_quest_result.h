@@ -31,6 +31,21 @@ inline const QString ResultBusyText =
 RecordUpdate RecordQuestResult(const QString& recordPath, const QString& topicKey, const QString& lessonKey,
                                std::int32_t treasureTotal, QString* why = nullptr);
 
+// Who a result is for: the record the student signed in to, and the names it held then.
+struct ResultOwner {
+    QString recordPath;
+    QString firstName;
+    QString lastName;
+};
+
+// As RecordQuestResult; but when the record is gone because it was renamed since the sign-in (the
+// teacher gave the student a new password, here or on another computer), the result goes, under
+// the same lock, into the one record of the class that holds the owner's first and last names, and
+// `owner.recordPath` names it from then on. Two such records or none: nothing is written, and `why`
+// says so. Never into a record of another student.
+RecordUpdate RecordQuestResultOf(ResultOwner& owner, const QString& topicKey, const QString& lessonKey,
+                                 std::int32_t treasureTotal, QString* why = nullptr);
+
 // The results screen's one sentence when the result was not saved.
 inline QString resultNotSavedText(const QString& why)
 {

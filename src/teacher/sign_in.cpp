@@ -133,7 +133,11 @@ SignedInStudent completeSignIn(const StudentsFolder& students, const StudentReco
         QString why;
         const auto signedIn = [&](const QStringList& lines, RecordUpdate written) {
             return SignedInStudent{students.recordPath(found->className, fileName),
-                                   recordLine(lines, 2) + QLatin1Char(' ') + recordLine(lines, 3), written, why};
+                                   recordLine(lines, 2) + QLatin1Char(' ') + recordLine(lines, 3),
+                                   recordLine(lines, 2),
+                                   recordLine(lines, 3),
+                                   written,
+                                   why};
         };
         // Hashed before the lock is taken: the lock is held only for the reads and writes.
         const QString hashedKey = isHashedKey(recordKeyOf(fileName)) ? QString() : MakeRecordKey(typed);
@@ -164,5 +168,5 @@ SignedInStudent completeSignIn(const StudentsFolder& students, const StudentReco
         }
         return signedIn(lines, written);
     }
-    return {{}, {}, RecordUpdate::Gone, RecordUpdateWhy(RecordUpdate::Gone)};
+    return {{}, {}, {}, {}, RecordUpdate::Gone, RecordUpdateWhy(RecordUpdate::Gone)};
 }

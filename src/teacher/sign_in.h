@@ -42,6 +42,8 @@ std::optional<StudentRecordMatch> findStudentRecord(const StudentsFolder& studen
 struct SignedInStudent {
     QString studentFile;  // full path of the record, renamed when its key was plain
     QString studentName;  // first name, one blank, last name
+    QString firstName;    // as the record holds them, to find it again should it be renamed
+    QString lastName;
     // Saved, or Failed when the date could not be written (the student is signed in all the same);
     // Busy when another computer kept the class locked, Gone when the record no longer matches
     // the password: then nobody is signed in.

@@ -6,6 +6,7 @@
 #include "teacher/record_fixtures.h"
 
 #include <QFile>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,5 +151,59 @@ TEST_F(RecordQuestResultTest, FailedWriteLeavesTheRecordAsItWas)
     EXPECT_EQ(RecordQuestResult(path, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 100000), RecordUpdate::Failed);
     EXPECT_EQ(dir.read(relative), before);
 }
+
+// The teacher gave the signed-in student a new password while the quest ran: the record was renamed.
+// The result follows it only when exactly one record of the class holds the student's names.
+struct RenamedCase {
+    std::string name;
+    QMap<QString, QByteArray> recordsNow;  // the class folder when the quest ends
+    QString savedIn;                        // empty: nothing saved
+    QString why;                            // when nothing was saved
+};
+
+class RenamedRecordTest : public RecordQuestResultTest, public ::testing::WithParamInterface<RenamedCase> {};
+
+TEST_P(RenamedRecordTest, TheResultGoesToTheOneRecordWithTheStudentsNames)
+{
+    const RenamedCase& row = GetParam();
+    for (auto record = row.recordsNow.begin(); record != row.recordsNow.end(); ++record)
+        dir.write(QStringLiteral("students/Room 5/") + record.key(), record.value());
+    const QMap<QString, QByteArray> before = row.recordsNow;
+    ResultOwner ann{path, QStringLiteral("Ann"), QStringLiteral("Lee")};
+    QString why;
+    const RecordUpdate update = RecordQuestResultOf(ann, QStringLiteral("Nouns"), QStringLiteral("Plurals"), 150000, &why);
+    EXPECT_EQ(update == RecordUpdate::Saved, !row.savedIn.isEmpty());
+    for (auto record = before.begin(); record != before.end(); ++record) {
+        const QByteArray now = dir.read(QStringLiteral("students/Room 5/") + record.key());
+        if (record.key() == row.savedIn)
+            EXPECT_EQ(now, record.value() + "*Nouns\r\nPlurals\r\n75%\r\n");
+        else
+            EXPECT_EQ(now, record.value()) << record.key().toStdString() << " was written";
+    }
+    if (row.savedIn.isEmpty()) {
+        EXPECT_EQ(why, row.why);
+        EXPECT_EQ(ann.recordPath, path);
+    } else {
+        EXPECT_EQ(ann.recordPath, dir.path(QStringLiteral("students/Room 5/") + row.savedIn)) << "signed in to it from now on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renamed, RenamedRecordTest,
+    ::testing::Values(
+        RenamedCase{"StillThere", {{"k.stu", "1/2/2027\r\nAnn\r\nLee\r\n"}, {"b.stu", "*****\r\nAnn\r\nLee\r\n"}}, "k.stu", {}},
+        RenamedCase{"RenamedOnce",
+                    {{"new.stu", "1/2/2027\r\nAnn\r\nLee\r\n"}, {"bo.stu", "*****\r\nBo\r\nLee\r\n"}},
+                    "new.stu",
+                    {}},
+        RenamedCase{"TwoAnnLees",
+                    {{"a1.stu", "1/2/2027\r\nAnn\r\nLee\r\n"}, {"a2.stu", "*****\r\nAnn\r\nLee\r\n"}},
+                    {},
+                    QStringLiteral("your password was changed and more than one student of your class has your name")},
+        RenamedCase{"Removed",
+                    {{"bo.stu", "*****\r\nBo\r\nLee\r\n"}, {"ann.stu", "*****\r\nAnne\r\nLee\r\n"}},
+                    {},
+                    QStringLiteral("your record was removed or changed on another computer")}),
+    ParamName());
 
 }  // namespace
