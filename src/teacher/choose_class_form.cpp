@@ -4,6 +4,7 @@
 #include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 #include "teacher/class_reports.h"
+#include "teacher/student_order.h"
 #include "teacher/sign_in.h"
 #include "teacher/stu_list.h"
 #include "teacher/student_records.h"
@@ -214,13 +215,13 @@ void ChooseClassForm::listStudentsOf(const QString& className)
 {
     const StudentsFolder students(context_.folder);
     chosenClass_ = className;
-    studentFiles_ = students.ListRecords(className);
+    studentFiles_.clear();
     context_.state.ClassChooserMode = ChooseStudentMode;
     heading_->setText(headingOf(ChooseStudentMode));
     list_->clear();
-    for (const QString& file : std::as_const(studentFiles_)) {
-        const QStringList lines = ReadRecordLines(students.recordPath(className, file)).value_or(QStringList());
-        list_->addItem(recordLine(lines, 2) + QLatin1Char(' ') + recordLine(lines, 3));
+    for (const ListedRecord& record : listStudents(students, className)) {
+        studentFiles_.append(record.file);
+        list_->addItem(recordLine(record.lines, 2) + QLatin1Char(' ') + recordLine(record.lines, 3));
     }
 }
 

@@ -1,5 +1,9 @@
 #include "teacher/class_records.h"
 
+#include "teacher/student_order.h"
+
+#include <algorithm>
+
 namespace {
 
 std::function<void()>& afterListing()
@@ -25,6 +29,7 @@ Reading readOnce(const StudentsFolder& students, const QString& className)
         if (std::optional<QStringList> lines = ReadRecordLines(students.recordPath(className, file)))
             reading.records.readable.append(*lines);
     }
+    std::stable_sort(reading.records.readable.begin(), reading.records.readable.end(), listedBefore);
     return reading;
 }
 

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-// The records of a class in the order of ListRecords, as the reports read them.
+// The records of a class in the listing order (student_order.h), as the reports read them.
 struct ClassRecords {
     QList<QStringList> readable; // every line of each record that could be read
     qsizetype fileCount = 0;     // every record file of the class, read or not

@@ -1,5 +1,7 @@
 #include "teacher/roster.h"
 
+#include "teacher/student_order.h"
+
 #include "teacher/record_key.h"
 #include "teacher/sign_in.h"
 
@@ -38,11 +40,8 @@ QString passwordTakenText(const RosterRow& other)
 Roster FillRoster(const StudentsFolder& students, const QString& className)
 {
     Roster roster;
-    const QStringList files = students.ListRecords(className);
-    for (const QString& file : files) {
-        const QStringList lines = ReadRecordLines(students.recordPath(className, file)).value_or(QStringList());
-        roster.append({recordLine(lines, 2), recordLine(lines, 3), file});
-    }
+    for (const ListedRecord& record : listStudents(students, className))
+        roster.append({recordLine(record.lines, 2), recordLine(record.lines, 3), record.file});
     return roster;
 }
 

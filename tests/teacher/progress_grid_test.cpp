@@ -140,9 +140,10 @@ TEST(ProgressGrid, LoadsTheCatalogueAndTheClassFromTheProgramFolder)
     const ProgressGrid grid = loadProgressGrid(dir.folder(), QStringLiteral("Room 5"), QStringLiteral("12/15/2026"));
     EXPECT_EQ(columnNames(grid), QStringList({"Verbs/Action", "Nouns/common", "Nouns/Proper"}));
     ASSERT_EQ(grid.rows.size(), 2);
-    // The roster's order: by record file name, not by student name.
-    EXPECT_EQ(grid.rows[0].name, QStringLiteral("Yan Beta"));
-    EXPECT_EQ(grid.rows[1].cells, QList<ChartCell>({std::nullopt, std::nullopt, 30}));
+    // The roster's order: by last name (Alpha before Beta), not by record file name (a before b).
+    EXPECT_EQ(grid.rows[0].name, QStringLiteral("Zed Alpha"));
+    EXPECT_EQ(grid.rows[0].cells, QList<ChartCell>({std::nullopt, std::nullopt, 30}));
+    EXPECT_EQ(grid.rows[1].name, QStringLiteral("Yan Beta"));
 }
 
 } // namespace

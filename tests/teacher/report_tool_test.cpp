@@ -22,9 +22,9 @@ class ReportToolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Bo's record file sorts first, so he is student 1 and Ann student 2.
+        // By last name Ann Lee is student 1 and Bo Moss student 2, although Bo's record file sorts first.
         dir.write(QStringLiteral("data/students/Room 5/b-key.stu"), recordFixture("ann_lee_two_topics.stu"));
-        dir.write(QStringLiteral("data/students/Room 5/a-key.stu"), "*****\r\nBo\r\nKim\r\n");
+        dir.write(QStringLiteral("data/students/Room 5/a-key.stu"), "*****\r\nBo\r\nMoss\r\n");
     }
 
     ToolRun report(QStringList args) const
@@ -79,7 +79,7 @@ TEST_F(ReportToolTest, WritesTheClassReportTheEditorShows)
 
 TEST_F(ReportToolTest, WritesTheReportOfTheStudentAtTheirPlaceInTheList)
 {
-    ASSERT_EQ(report({"student", data(), "Room 5", "2", "--out", out(), "--date", "1/2/2027"}).exitCode, 0);
+    ASSERT_EQ(report({"student", data(), "Room 5", "1", "--out", out(), "--date", "1/2/2027"}).exitCode, 0);
     const auto document = written();
     EXPECT_TRUE(
         document->toPlainText().startsWith(QStringLiteral("Syntavo Report for Ann Lee\n\nReport Date: 1/2/2027\n")));

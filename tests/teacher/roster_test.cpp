@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString Room = QStringLiteral("Room 5");
@@ -31,25 +33,26 @@ protected:
     Roster roster() const { return FillRoster(students, Room); }
 };
 
-TEST_F(RosterTest, ListsRecordsInFileOrderWithEveryRecordKept)
+// By last name, then first name, letter case and accents folded; never in the order of the
+// record files, whose names are password hashes.
+TEST_F(RosterTest, ListsStudentsByLastNameThenFirstNameWithEveryRecordKept)
 {
-    // File order, not name order: Zed's key sorts before Ann's.
     const QString zed = addRecord(QStringLiteral("apple"), "*****\r\nZed\r\nYoung\r\n");
     const QString ann = addRecord(QStringLiteral("banana"), recordFixture("ann_lee_two_topics.stu"));
     const QString shortOne = addRecord(QStringLiteral("cherry"), recordFixture("short_date_only.stu"));
-    const QString accents = addRecord(QStringLiteral("damson"), recordFixture("names_windows_1252.stu"));
+    const QString zoe = addRecord(QStringLiteral("damson"), "*****\r\nZo\xc3\xab\r\n\xc3\x85ngstr\xc3\xb6m\r\n");
+    const QString bo = addRecord(QStringLiteral("elder"), "*****\r\nbo\r\nlee\r\n");
+    const QString adam = addRecord(QStringLiteral("fig"), "*****\r\nAdam\r\nanderson\r\n");
     dir.write(QStringLiteral("students/Room 5/.keep"), {});
 
     const Roster rows = roster();
-    ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].text(), QStringLiteral("Zed Young"));
-    EXPECT_EQ(rows[0].fileName, zed);
-    EXPECT_EQ(rows[1].text(), QStringLiteral("Ann Lee"));
-    EXPECT_EQ(rows[1].fileName, ann);
-    EXPECT_EQ(rows[2].text(), QStringLiteral(" ")) << "a record without names is listed so that it can be removed";
-    EXPECT_EQ(rows[2].fileName, shortOne);
-    EXPECT_EQ(rows[3].fileName, accents);
-    EXPECT_FALSE(rows[3].firstName.isEmpty());
+    QStringList order;
+    for (const RosterRow& row : rows)
+        order << row.fileName;
+    // A record without names first (an empty last name), then Anderson, Ångström, Lee (Ann, bo), Young.
+    EXPECT_EQ(order, QStringList({shortOne, adam, zoe, ann, bo, zed}));
+    EXPECT_EQ(rows[0].text(), QStringLiteral(" ")) << "a record without names is listed so that it can be removed";
+    EXPECT_EQ(rows[2].text(), QStringLiteral(u"Zo\u00eb \u00c5ngstr\u00f6m"));
 
     EXPECT_TRUE(FillRoster(students, QStringLiteral("No such class")).isEmpty());
 }
@@ -242,9 +245,11 @@ TEST_F(EditStudentTest, EmptyNamesAreRefusedAndTheRecordStays)
 TEST_F(EditStudentTest, ARecordThatHasGoneIsNotRecreatedWithoutItsResults)
 {
     const Roster rows = roster();
+    const auto annRow = std::find_if(rows.begin(), rows.end(), [this](const RosterRow& row) { return row.fileName == ann; });
+    ASSERT_NE(annRow, rows.end());
     QFile::remove(dir.path(path(ann)));
-    const RosterSaveResult saved =
-        saveEditedStudent(students, Room, rows, 0, {QStringLiteral("Ann"), QStringLiteral("Lee"), {}});
+    const RosterSaveResult saved = saveEditedStudent(students, Room, rows, annRow - rows.begin(),
+                                                     {QStringLiteral("Ann"), QStringLiteral("Lee"), {}});
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.message, RecordGoneText);
     EXPECT_TRUE(saved.rosterChanged);

@@ -69,13 +69,13 @@ protected:
     StuList* form = nullptr;
 };
 
-TEST_F(StuListTest, ListsTheStudentsInRecordFileOrderWithTheirTotal)
+TEST_F(StuListTest, ListsTheStudentsByNameWithTheirTotal)
 {
     addRecord(QStringLiteral("b-key"), recordFixture("ann_lee_two_topics.stu"));
     addRecord(QStringLiteral("a-key"), "*****\r\nZed\r\nYoung\r\n");
     open();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Create/ Edit Class"));
-    EXPECT_EQ(rows(), QStringList({"Zed Young", "Ann Lee"}));
+    EXPECT_EQ(rows(), QStringList({"Ann Lee", "Zed Young"})) << "by last name, not in the order of the files";
     EXPECT_EQ(total(), QStringLiteral("Total in Class: 2"));
     EXPECT_EQ(form->NumberofKids, 2);
     EXPECT_FALSE(panelShown());
@@ -211,7 +211,7 @@ TEST_F(StuListTest, RemovingAsksFirstThenDeletesTheRecordAndLowersTheTotal)
     addRecord(QStringLiteral("a-key"), "*****\r\nZed\r\nYoung\r\n");
     addRecord(QStringLiteral("b-key"), recordFixture("ann_lee_two_topics.stu"));
     open();
-    select(1);
+    select(0);  // Ann Lee
     platform.nextAnswers = {MessageAnswer::No, MessageAnswer::Yes};
     click("Command2");
     EXPECT_EQ(recordFiles().size(), 2) << "No keeps the student";
@@ -267,7 +267,7 @@ TEST_F(StuListTest, ARecordBusyOrGoneOnAnotherComputerIsToldAndNothingIsWritten)
     {
         const filelock::FileLock otherComputer(dir.path(QStringLiteral("students/Room 5/") + ClassLockFileName));
         ASSERT_TRUE(otherComputer.held());
-        select(0);
+        select(static_cast<int>(rows().indexOf(QStringLiteral("Ann Lee"))));
         click("Command3");
         fill(QStringLiteral("Anne"), QStringLiteral("Lee"), QString());
         click("Command4");

@@ -6,6 +6,7 @@
 #include "platform/program_folder.h"
 #include "platform/rtf_writer.h"
 #include "teacher/class_reports.h"
+#include "teacher/student_order.h"
 
 #include <QDate>
 #include <QLocale>
@@ -96,8 +97,11 @@ int run(const QStringList& args, ToolIo& io)
         return status;
     }
 
-    // INDEX counts from 1, in the order in which the student list shows the class's records.
-    const QStringList files = students.ListRecords(className);
+    // INDEX counts from 1, in the order in which every student list shows the class: by last name,
+    // then first name.
+    QStringList files;
+    for (const ListedRecord& record : listStudents(students, className))
+        files.append(record.file);
     bool isNumber = false;
     const qsizetype index = options.positional[3].toLongLong(&isNumber);
     if (!isNumber || index < 1 || index > files.size()) {
@@ -117,7 +121,8 @@ int run(const QStringList& args, ToolIo& io)
 
 const ToolCommand report("report", Usage,
                          "Writes the class summary report of CLASS, or the report of the INDEX-th student of CLASS "
-                         "(counting from 1 in the student list's order), as RTF; --date sets the report date text.",
+                         "(counting from 1 in the student list's order: by last name, then first name), as RTF; --date sets "
+                         "the report date text.",
                          run);
 
 } // namespace
