@@ -6,6 +6,7 @@
 #include "teacher/change_options.h"
 #include "teacher/wait_cursor.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,7 +147,8 @@ void StuList::buildStudentPanel()
         const double top = 420 + static_cast<double>(i) * 900;
         QLabel* label = makeLabel(frame1_, QString::fromLatin1(fields[i].first), QString::fromLatin1(fields[i].second),
                                   timesFont(12));
-        placeTwips(label, BoxLeft, top, boxWidth, 330);
+        // The password's label shares its row with "Show password".
+        placeTwips(label, BoxLeft, top, i == 2 ? boxWidth / 2 : boxWidth, 330);
         boxes[i] = makeBox(frame1_, QString::fromLatin1(boxNames[i]));
         // Each box is named by its own label (for screen readers and Alt-less focus), not by the panel.
         label->setBuddy(boxes[i]);
@@ -156,9 +158,16 @@ void StuList::buildStudentPanel()
     text1_ = boxes[0];
     text2_ = boxes[1];
     text3_ = boxes[2];
-    // The password is typed where others may see the screen: it is masked like every other password box.
+    // The password is typed where others may see the screen: it is masked like every other password box,
+    // and shown only while the teacher ticks "Show password" to check what was typed.
     text3_->setEchoMode(QLineEdit::Password);
     connect(text3_, &QLineEdit::returnPressed, this, &StuList::saveStudent);
+    showPassword_ = new QCheckBox(QStringLiteral("Show password"), frame1_);
+    showPassword_->setObjectName(QStringLiteral("ShowPassword"));
+    showPassword_->setFont(timesFont(12, false));
+    placeTwips(showPassword_, BoxLeft + boxWidth / 2, 420 + 2 * 900, boxWidth / 2, 330);
+    connect(showPassword_, &QCheckBox::toggled, this,
+            [this](bool shown) { text3_->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
 
     QLabel* note = makeLabel(frame1_, QStringLiteral("Label5"), NoteText, timesFont(12, false));
     note->setWordWrap(true);
@@ -214,9 +223,7 @@ void StuList::addStudent()
     showPanel(true);
     list1_->addItem(PlaceholderRow);
     list1_->setCurrentRow(list1_->count() - 1);
-    text1_->clear();
-    text2_->clear();
-    text3_->clear();
+    clearEntry();
     text1_->setFocus();
 }
 
@@ -229,9 +236,9 @@ void StuList::editStudent()
         return;
     }
     showPanel(true);
+    clearEntry();
     text1_->setText(roster_[*row].firstName);
     text2_->setText(roster_[*row].lastName);
-    text3_->clear();
     text1_->setFocus();
 }
 
@@ -257,18 +264,35 @@ void StuList::saveStudent()
         }
         return;
     }
-    text1_->clear();
-    text2_->clear();
-    text3_->clear();
+    clearEntry();
     showPanel(false);
     FillRoster();
 }
 
-void StuList::cancelStudent()
+void StuList::clearEntry()
 {
     text1_->clear();
     text2_->clear();
     text3_->clear();
+    showPassword_->setChecked(false);
+}
+
+bool StuList::entryUnsaved() const
+{
+    if (!frame1_->isVisible())
+        return false;
+    if (NewName)
+        return !text1_->text().isEmpty() || !text2_->text().isEmpty() || !text3_->text().isEmpty();
+    const std::optional<int> row = selectedRow();
+    if (!row || *row >= roster_.size())
+        return false;
+    return text1_->text() != roster_[*row].firstName || text2_->text() != roster_[*row].lastName ||
+           !text3_->text().isEmpty();
+}
+
+void StuList::cancelStudent()
+{
+    clearEntry();
     showPanel(false);
     if (list1_->count() > roster_.size()) // the placeholder row of an added student
         delete list1_->takeItem(list1_->count() - 1);
@@ -298,6 +322,20 @@ void StuList::removeStudent()
 
 void StuList::finished()
 {
+    if (entryUnsaved()) {
+        switch (context_.platform.messageBox(UnsavedStudentText, MessageButtons::SaveDiscardCancel,
+                                             QStringLiteral("Save Student?"), this)) {
+        case MessageAnswer::Save:
+            saveStudent();
+            if (frame1_->isVisible())
+                return;  // not saved: the message said why, and the entry stays to be mended
+            break;
+        case MessageAnswer::Discard:
+            break;
+        default:
+            return;
+        }
+    }
     showChangeOptions(context_);
     close();
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,9 @@ private:
     void cancelStudent();
     void removeStudent();
     void finished();
+    // The panel holds what the teacher typed and has not saved.
+    bool entryUnsaved() const;
+    void clearEntry();
 
     AppContext& context_;
     StudentsFolder students_;
@@ -48,6 +52,7 @@ private:
     QLineEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QLineEdit* text3_ = nullptr;
+    QCheckBox* showPassword_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* edit_ = nullptr;
     QPushButton* remove_ = nullptr;
@@ -57,4 +62,6 @@ private:
 StuList* showStuList(AppContext& context);
 
 inline const QString PlaceholderRow = QStringLiteral("-----");
+inline const QString UnsavedStudentText =
+    QStringLiteral("The student you were entering has not been saved. Do you want to save it before you go?");
 inline const QString SelectStudentFirstText = QStringLiteral("You must first select a student from the list to edit!");

@@ -5,6 +5,7 @@
 #include "teacher/record_key.h"
 #include "teacher/stu_list.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -292,5 +293,75 @@ TEST_F(StuListTest, FinishedGoesBackToTheTeacherMenu)
     EXPECT_NE(window(QStringLiteral("ChangeOptions")), nullptr);
     QTRY_VERIFY(roster.isNull());
 }
+
+// The teacher checks what was typed, then hides it again; a new entry starts masked.
+TEST_F(StuListTest, ShowPasswordUnmasksThePasswordOnlyWhileTicked)
+{
+    open();
+    click("Command1");
+    fill(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("sun"));
+    auto* show = child<QCheckBox>(form, QStringLiteral("ShowPassword"));
+    ASSERT_NE(show, nullptr);
+    EXPECT_FALSE(show->isChecked());
+    EXPECT_EQ(box("Text3")->echoMode(), QLineEdit::Password);
+    QTest::mouseClick(show, Qt::LeftButton);
+    EXPECT_EQ(box("Text3")->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(box("Text3")->displayText(), QStringLiteral("sun"));
+    click("Command6");  // Cancel
+    click("Command1");
+    EXPECT_FALSE(show->isChecked());
+    EXPECT_EQ(box("Text3")->echoMode(), QLineEdit::Password);
+}
+
+// "Finished" with a student half typed: asked first, as for any unsaved entry.
+struct FinishCase {
+    std::string name;
+    bool typed;             // a new student's names are typed and not saved
+    MessageAnswer answer;   // to Save / Discard / Cancel
+    bool leaves;            // back at the teacher menu
+    QStringList records;    // the class afterwards, by first and last name
+};
+
+class FinishWithEntryTest : public StuListTest, public ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(FinishWithEntryTest, AnUnsavedStudentIsNotDroppedWithoutAsking)
+{
+    const FinishCase& row = GetParam();
+    QPointer<StuList> roster = open();
+    click("Command1");
+    if (row.typed) {
+        fill(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("sun"));
+        platform.nextAnswers = {row.answer};
+    }
+    click("Command5");
+    if (row.typed) {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, UnsavedStudentText);
+        EXPECT_EQ(platform.messages[0].buttons, MessageButtons::SaveDiscardCancel);
+    } else {
+        EXPECT_TRUE(platform.messages.empty());
+    }
+    if (row.leaves) {
+        EXPECT_NE(window(QStringLiteral("ChangeOptions")), nullptr);
+        QTRY_VERIFY(roster.isNull());
+    } else {
+        EXPECT_TRUE(panelShown());
+        EXPECT_EQ(box("Text1")->text(), QStringLiteral("Ann")) << "the entry is kept";
+    }
+    QStringList names;
+    for (const QString& file : recordFiles()) {
+        const QList<QByteArray> lines = dir.read(QStringLiteral("students/Room 5/") + file).split('\n');
+        names << QString::fromUtf8(lines.value(1).trimmed() + ' ' + lines.value(2).trimmed());
+    }
+    EXPECT_EQ(names, row.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roster, FinishWithEntryTest,
+    ::testing::Values(FinishCase{"NothingTyped", false, MessageAnswer::Ok, true, {}},
+                      FinishCase{"Cancel", true, MessageAnswer::Cancel, false, {}},
+                      FinishCase{"Discard", true, MessageAnswer::Discard, true, {}},
+                      FinishCase{"Save", true, MessageAnswer::Save, true, {QStringLiteral("Ann Lee")}}),
+    [](const ::testing::TestParamInfo<FinishCase>& row) { return row.param.name; });
 
 } // namespace
