@@ -16,6 +16,8 @@ enum ClassChooserModes : std::int16_t {
     IndividualReportMode = 4,
     ChooseStudentMode = 5,
     SignInMode = 6,
+    ProgressChartMode = 7,
+    ExportResultsMode = 8,
 };
 
 struct ProgramState {

@@ -4,6 +4,8 @@
 #include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 #include "teacher/class_reports.h"
+#include "teacher/progress_chart_form.h"
+#include "teacher/stu_manage_form.h"
 #include "teacher/student_order.h"
 #include "teacher/sign_in.h"
 #include "teacher/stu_list.h"
@@ -37,6 +39,10 @@ QString headingOf(std::int16_t mode)
         return QStringLiteral("Choose a student from the list below:");
     case SignInMode:
         return QStringLiteral("Choose your class:");
+    case ProgressChartMode:
+        return QStringLiteral("Which class would you like a progress chart for?");
+    case ExportResultsMode:
+        return QStringLiteral("Which class's results would you like to export?");
     default:
         return FirstHeading;  // mode 1 keeps the heading the window is made with
     }
@@ -102,6 +108,8 @@ void ChooseClassForm::load()
     if (list_->count() == 0) {
         tell(NoClassesText);
         closeTimer_->start();
+    } else if (context_.state.ClassChooserMode == ExportResultsMode) {
+        list_->insertItem(0, AllClassesEntry);
     }
     heading_->setText(headingOf(context_.state.ClassChooserMode));
     KeepOpen = false;
@@ -133,6 +141,12 @@ void ChooseClassForm::actOnSelection()
         break;
     case SignInMode:
         signIn(entry);
+        break;
+    case ProgressChartMode:
+        chartClass(entry);
+        break;
+    case ExportResultsMode:
+        exportClass(entry);
         break;
     default:
         break;
@@ -238,6 +252,24 @@ void ChooseClassForm::reportOnStudent(int row)
     QTextDocument report;
     BuildStudentReport(report, list_->item(row)->text(), *lines, context_.platform.shortDateText());
     ShowReportInEditor(report);
+}
+
+void ChooseClassForm::chartClass(const QString& className)
+{
+    KeepOpen = true;
+    QWidget* opener = parentWidget();
+    close();
+    openProgressChart(context_, className, opener);
+}
+
+void ChooseClassForm::exportClass(const QString& entry)
+{
+    KeepOpen = true;
+    QWidget* opener = parentWidget();
+    const QStringList classes =
+        entry == AllClassesEntry ? StudentsFolder(context_.folder).ListClasses() : QStringList{entry};
+    close();
+    ExportResults(context_, classes, opener);
 }
 
 void ChooseClassForm::ShowReportInEditor(const QTextDocument& report)

@@ -45,6 +45,8 @@ private:
     void reportOnClass(const QString& className);
     void listStudentsOf(const QString& className);
     void reportOnStudent(int row);
+    void chartClass(const QString& className);
+    void exportClass(const QString& entry);
     // Hands the finished report to the editor and leaves the teacher there.
     void ShowReportInEditor(const QTextDocument& report);
     // Closes the chooser and the screen it was opened over.

@@ -128,24 +128,11 @@ void ProgressChartForm::saveChart()
                             MessageButtons::Ok, ProgramName, this);
 }
 
-ProgressChartForm* openProgressChart(AppContext& context, QWidget* over)
+ProgressChartForm* openProgressChart(AppContext& context, const QString& className, QWidget* over)
 {
     Platform& platform = context.platform;
-    const StudentsFolder students(context.folder);
-    const QStringList classes = students.ListClasses();
-    const std::optional<QString> wanted = platform.inputBox(ChartClassPromptText, ProgramName, classes.value(0), over);
-    if (!wanted || wanted->trimmed().isEmpty())
-        return nullptr;
-    const auto found = std::find_if(classes.begin(), classes.end(), [&wanted](const QString& name) {
-        return name.compare(wanted->trimmed(), Qt::CaseInsensitive) == 0;
-    });
-    if (found == classes.end()) {
-        platform.messageBox(QStringLiteral("Error: There is no class named \"%1\".").arg(wanted->trimmed()),
-                            MessageButtons::Ok, ProgramName, over);
-        return nullptr;
-    }
     auto* form =
-        new ProgressChartForm(context, loadProgressGrid(context.folder, *found, platform.shortDateText()), over);
+        new ProgressChartForm(context, loadProgressGrid(context.folder, className, platform.shortDateText()), over);
     form->show();
     form->raise();
     form->activateWindow();

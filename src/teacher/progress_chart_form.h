@@ -30,10 +30,8 @@ private:
     QPushButton* close_ = nullptr;
 };
 
-// Asks which class to chart and shows its chart over `over`; nothing when the teacher cancels or
-// names no class (told why).
-ProgressChartForm* openProgressChart(AppContext& context, QWidget* over);
+// Shows the chart of the class (chosen in the class chooser) over `over`.
+ProgressChartForm* openProgressChart(AppContext& context, const QString& className, QWidget* over);
 
-inline const QString ChartClassPromptText = QStringLiteral("Type in the name of the class to chart:");
 inline const QString ChartSaveFilter = QStringLiteral("PDF files (*.pdf);;PNG pictures (*.png)");
 inline const QString ChartPrintedText = QStringLiteral("The progress chart has been sent to your printer.");

@@ -108,8 +108,8 @@ void StuManageForm::buildControls(double W, double H)
     connect(command1_[3], &QPushButton::clicked, this, [this] { openChooser(ClassReportMode); });
     connect(command1_[4], &QPushButton::clicked, this, [this] { openChooser(IndividualReportMode); });
     connect(command1_[5], &QPushButton::clicked, this, &StuManageForm::exitManagement);
-    connect(exportButton_, &QPushButton::clicked, this, &StuManageForm::exportResults);
-    connect(chartButton, &QPushButton::clicked, this, [this] { openProgressChart(context_, this); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { openChooser(ExportResultsMode); });
+    connect(chartButton, &QPushButton::clicked, this, [this] { openChooser(ProgressChartMode); });
     background->lower();
 }
 
@@ -155,27 +155,12 @@ void StuManageForm::exitManagement()
     close();
 }
 
-void StuManageForm::exportResults()
+void ExportResults(AppContext& context, const QStringList& classes, QWidget* parent)
 {
-    Platform& platform = context_.platform;
-    const std::optional<QString> wanted = platform.inputBox(ExportClassPromptText, ProgramName, {}, this);
-    if (!wanted)
-        return;
-    const StudentsFolder students(context_.folder);
-    QStringList classes = students.ListClasses();
-    if (!wanted->trimmed().isEmpty()) {
-        const auto found = std::find_if(classes.begin(), classes.end(), [&wanted](const QString& name) {
-            return name.compare(wanted->trimmed(), Qt::CaseInsensitive) == 0;
-        });
-        if (found == classes.end()) {
-            platform.messageBox(QStringLiteral("Error: There is no class named \"%1\".").arg(wanted->trimmed()),
-                                MessageButtons::Ok, ProgramName, this);
-            return;
-        }
-        classes = QStringList{*found};
-    }
+    Platform& platform = context.platform;
+    const StudentsFolder students(context.folder);
     std::optional<QString> path =
-        platform.saveFileDialog(ExportResultsCaption, QStringLiteral("Spreadsheet files (*.csv)"), this);
+        platform.saveFileDialog(ExportResultsCaption, QStringLiteral("Spreadsheet files (*.csv)"), parent);
     if (!path || path->isEmpty())
         return;
     if (!path->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
@@ -183,13 +168,13 @@ void StuManageForm::exportResults()
     // The dialog does not ask (the worksheet dialogs must not), and the extension may be added only here.
     if (QFileInfo::exists(*path) &&
         platform.messageBox(QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(*path)),
-                            MessageButtons::YesNoDefaultNo, ExportResultsCaption, this) != MessageAnswer::Yes)
+                            MessageButtons::YesNoDefaultNo, ExportResultsCaption, parent) != MessageAnswer::Yes)
         return;
     const ResultsExport results = ::exportResults(students, classes);
     if (!atomicfile::writeFileAtomically(*path, results.csv).ok)
-        platform.messageBox(ExportFailedText, MessageButtons::Ok, ProgramName, this);
+        platform.messageBox(ExportFailedText, MessageButtons::Ok, ProgramName, parent);
     else if (results.unreadable > 0)
-        platform.messageBox(recordsLeftOutOfExportText(results.unreadable), MessageButtons::Ok, ProgramName, this);
+        platform.messageBox(recordsLeftOutOfExportText(results.unreadable), MessageButtons::Ok, ProgramName, parent);
 }
 
 StuManageForm* showStuManageForm(AppContext& context)

@@ -23,7 +23,6 @@ private:
     void createClass();
     void openChooser(std::int16_t mode);
     void exitManagement();
-    void exportResults();
 
     AppContext& context_;
     std::array<QPushButton*, 6> command1_{};
@@ -34,8 +33,12 @@ private:
 
 StuManageForm* showStuManageForm(AppContext& context);
 
+// Export Results for the classes chosen: the save dialog (".csv" added when missing, a question
+// before an existing file is replaced), then the CSV file of their results.
+void ExportResults(AppContext& context, const QStringList& classes, QWidget* parent);
+
 inline const QString NewClassPromptText = QStringLiteral("Type in the name of your new class:");
-inline const QString ExportClassPromptText =
-    QStringLiteral("Type in the name of the class to export, or leave it empty to export every class:");
+// The class chooser's first entry when it chooses what to export.
+inline const QString AllClassesEntry = QStringLiteral("(All classes)");
 inline const QString ExportFailedText = QStringLiteral("Error: The results file could not be written.");
 inline const QString ClassExistsText = QStringLiteral("Error: Class name already exists!");

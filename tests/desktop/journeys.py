@@ -535,7 +535,9 @@ def progress_chart(j):
         menu = j.open_teacher_menu(title)
         management = student_management(p, menu)
         p.press(management, "Progress Chart")
-        type_into_input_box(p, "room 7")  # the class is found whatever the letter case
+        chooser = p.window("Classes Available")  # the class list, as for every report
+        p.choose(chooser, "Classes", "Room 7")
+        p.press(chooser, "OK")
         chart = p.window("Progress Chart - Room 7")
         p.control(chart, "Progress Chart for Room 7")
     pdf = os.path.join(j.outside, "room7.pdf")
@@ -597,8 +599,9 @@ def class_management(j):
     csv = os.path.join(j.outside, "results.csv")
     with j.step("Export Results of every class"):
         p.press(management, "Export Results")
-        box, _, _ = p.message()
-        p.press(box, "OK")  # no class named: every class
+        chooser = p.window("Classes Available")
+        p.choose(chooser, "Classes", "(All classes)")
+        p.press(chooser, "OK")
         file_dialog(j, csv)
         d.wait_for(lambda: os.path.exists(csv), "the exported file")
         exported = open(csv, encoding="utf-8-sig").read()

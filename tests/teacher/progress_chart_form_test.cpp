@@ -2,6 +2,8 @@
 // screen, Print, Save As PDF/PNG, Close back to student management.
 #include "support/param_name.h"
 #include "support/screen_test.h"
+#include "teacher/class_chooser_answer.h"
+#include "teacher/choose_class_form.h"
 #include "teacher/progress_chart_form.h"
 #include "teacher/stu_manage_form.h"
 
@@ -33,16 +35,17 @@ protected:
         return form;
     }
 
-    // Clicks "Progress Chart" with the class typed (nothing cancels); the chart window, if one opened.
-    ProgressChartForm* chartFor(StuManageForm* management, const std::optional<QString>& typed)
+    // Clicks "Progress Chart" and chooses the class in the class chooser (nothing cancels); the chart
+    // window, if one opened.
+    ProgressChartForm* chartFor(StuManageForm* management, const std::optional<QString>& chosen)
     {
-        platform.nextInputs.push_back(typed);
         QTest::mouseClick(child<QPushButton>(management, QStringLiteral("Command1_7")), Qt::LeftButton);
+        answerClassChooser(chosen);
         return qobject_cast<ProgressChartForm*>(window(QStringLiteral("ProgressChartForm")));
     }
 };
 
-TEST_F(ProgressChartFormTest, OpensAfterExportResultsForTheClassTypedAndClosesBackToManagement)
+TEST_F(ProgressChartFormTest, OpensAfterExportResultsForTheClassChosenAndClosesBackToManagement)
 {
     StuManageForm* management = openManagement();
     auto* chartButton = child<QPushButton>(management, QStringLiteral("Command1_7"));
@@ -53,10 +56,10 @@ TEST_F(ProgressChartFormTest, OpensAfterExportResultsForTheClassTypedAndClosesBa
     EXPECT_GT(chartButton->y(), exportButton->y());
     EXPECT_TRUE(management->reportFrame()->rect().contains(chartButton->geometry()));
 
-    ProgressChartForm* chart = chartFor(management, QStringLiteral("room 5"));
+    ProgressChartForm* chart = chartFor(management, QStringLiteral("Room 5"));
     ASSERT_NE(chart, nullptr);
-    // The class is found without regard to letter case.
-    EXPECT_EQ(platform.inputPrompts, QStringList({ChartClassPromptText}));
+    EXPECT_TRUE(platform.inputPrompts.isEmpty()) << "the class is chosen from the list, not typed";
+    EXPECT_TRUE(windows(QStringLiteral("ChooseClassForm")).isEmpty());
     EXPECT_EQ(chart->grid().className, QStringLiteral("Room 5"));
     EXPECT_EQ(chart->grid().date, platform.today);
     EXPECT_EQ(chart->windowTitle(), QStringLiteral("Progress Chart - Room 5"));
@@ -70,32 +73,13 @@ TEST_F(ProgressChartFormTest, OpensAfterExportResultsForTheClassTypedAndClosesBa
     EXPECT_TRUE(management->isVisible());
 }
 
-struct ChooseCase {
-    std::string name;
-    std::optional<QString> typed;
-    QString message; // none when empty
-};
-
-class ProgressChartChooseTest : public ProgressChartFormTest, public ::testing::WithParamInterface<ChooseCase> {};
-
-TEST_P(ProgressChartChooseTest, NoChartWithoutAClass)
+TEST_F(ProgressChartFormTest, NoChartWhenTheChooserIsCancelled)
 {
     StuManageForm* management = openManagement();
-    EXPECT_EQ(chartFor(management, GetParam().typed), nullptr);
-    if (GetParam().message.isEmpty()) {
-        EXPECT_TRUE(platform.messages.empty());
-    } else {
-        ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].text, GetParam().message);
-    }
+    EXPECT_EQ(chartFor(management, std::nullopt), nullptr);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(management->isVisible());
 }
-
-INSTANTIATE_TEST_SUITE_P(Answers, ProgressChartChooseTest,
-                         ::testing::Values(ChooseCase{"cancelled", std::nullopt, {}},
-                                           ChooseCase{"empty", QString(), {}},
-                                           ChooseCase{"unknown", QStringLiteral("Nobody"),
-                                                      QStringLiteral("Error: There is no class named \"Nobody\".")}),
-                         ParamName());
 
 struct SaveCase {
     std::string name;

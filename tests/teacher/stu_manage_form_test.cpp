@@ -1,6 +1,7 @@
 #include "support/param_name.h"
 #include "support/screen_test.h"
 #include "teacher/choose_class_form.h"
+#include "teacher/class_chooser_answer.h"
 #include "teacher/stu_manage_form.h"
 
 #include <QDir>
@@ -137,7 +138,7 @@ TEST_F(StuManageFormTest, ExitGoesBackToTheTeacherMenu)
 
 struct ExportCase {
     std::string name;
-    std::optional<QString> className;  // what is typed for the class; nothing cancels
+    std::optional<QString> className;  // chosen in the class chooser; nothing cancels
     std::optional<QString> fileName;    // the save dialog's answer in the folder; nothing cancels
     const char* written;                // the file expected, relative to the folder; null when none
     const char* firstRowStart;          // how the first row after the heading begins
@@ -156,11 +157,12 @@ TEST_P(StuManageExportTest, WritesTheChosenClassesThroughTheSaveDialog)
     ASSERT_NE(exportButton, nullptr);
     EXPECT_EQ(exportButton->text(), QStringLiteral("Export Results"));
     EXPECT_EQ(exportButton->parentWidget()->objectName(), QStringLiteral("Frame2"));
-    platform.nextInputs.push_back(row.className);
-    // The save dialog opens only for a class that was named and found.
-    if (row.className && !row.complains)
+    // The save dialog opens only for a class that was chosen.
+    if (row.className)
         platform.nextFileNames.push_back(row.fileName ? std::optional(dir.path(*row.fileName)) : std::nullopt);
     QTest::mouseClick(exportButton, Qt::LeftButton);
+    answerClassChooser(row.className);
+    EXPECT_TRUE(platform.inputPrompts.isEmpty()) << "the class is chosen from the list, not typed";
 
     EXPECT_EQ(platform.messages.size(), row.complains ? 1u : 0u);
     if (!row.written) {
@@ -176,11 +178,9 @@ TEST_P(StuManageExportTest, WritesTheChosenClassesThroughTheSaveDialog)
 INSTANTIATE_TEST_SUITE_P(
     Exports, StuManageExportTest,
     ::testing::Values(
-        ExportCase{"one_class_any_case_extension_added", QStringLiteral("room 5"), QStringLiteral("out"), "out.csv",
+        ExportCase{"one_class_extension_added", QStringLiteral("Room 5"), QStringLiteral("out"), "out.csv",
                    "Room 5,Ann,Lee,1/2/2020,Nouns,Proper,85\r", false},
-        ExportCase{"every_class_when_empty", QString(), QStringLiteral("all.CSV"), "all.CSV", "Art,Bo,Kim,,,,\r",
-                   false},
-        ExportCase{"unknown_class_is_told", QStringLiteral("Nobody"), QStringLiteral("x.csv"), nullptr, nullptr, true},
+        ExportCase{"every_class", AllClassesEntry, QStringLiteral("all.CSV"), "all.CSV", "Art,Bo,Kim,,,,\r", false},
         ExportCase{"cancelled_class", std::nullopt, QStringLiteral("x.csv"), nullptr, nullptr, false},
         ExportCase{"cancelled_save", QStringLiteral("Art"), std::nullopt, nullptr, nullptr, false}),
     ParamName());
@@ -194,10 +194,10 @@ TEST_F(StuManageFormTest, ExportAsksBeforeReplacingAFile)
     StuManageForm* form = open();
     QPushButton* exportButton = child<QPushButton>(form, QStringLiteral("Command1_6"));
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
-        platform.nextInputs.push_back(QString());
         platform.nextFileNames.push_back(dir.path(QStringLiteral("out")));
         platform.nextAnswers.push_back(answer);
         QTest::mouseClick(exportButton, Qt::LeftButton);
+        answerClassChooser(AllClassesEntry);
         ASSERT_FALSE(platform.messages.empty());
         EXPECT_EQ(platform.messages.back().text,
                   QStringLiteral("\"%1\" already exists. Do you want to replace it?")
