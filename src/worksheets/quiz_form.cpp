@@ -165,6 +165,9 @@ void QuizForm::buildMenus()
     connect(addMenuItem(file, QStringLiteral("PrintItem"), QStringLiteral("Print")), &QAction::triggered, this,
             &QuizForm::printWorksheetCommand);
     file->addSeparator();
+    // Every way into the editor is through the teacher area; it goes back there without the password again.
+    connect(addMenuItem(file, QStringLiteral("BackToTeacherItem"), QStringLiteral("Back to Teacher Toolbox")),
+            &QAction::triggered, this, [this] { leave([this] { context_.navigator.showTeacherMenu(this); }); });
     connect(addMenuItem(file, QStringLiteral("BackToMainItem"), QStringLiteral("Back to Main Screen")),
             &QAction::triggered, this, [this] { leave([this] { context_.navigator.showMainMenu(this); }); });
     connect(addMenuItem(file, QStringLiteral("FileQuitItem"), QuitText), &QAction::triggered, this,

@@ -187,7 +187,7 @@ namespace {
 
 // Every way out of the editor, with the document changed since it was made: the editor asks before
 // the work goes, and does what the answer says.
-enum class WayOut { QuitButton, QuitItem, BackToMainItem, OpenFileItem, CloseBox };
+enum class WayOut { QuitButton, QuitItem, BackToMainItem, BackToTeacherItem, OpenFileItem, CloseBox };
 
 struct LeaveCase {
     std::string name;
@@ -210,6 +210,9 @@ protected:
         case WayOut::BackToMainItem:
             trigger(QStringLiteral("BackToMainItem"));
             break;
+        case WayOut::BackToTeacherItem:
+            trigger(QStringLiteral("BackToTeacherItem"));
+            break;
         case WayOut::OpenFileItem:
             if (answer != MessageAnswer::Cancel)
                 platform.nextFileNames.push_back(std::nullopt);  // the open dialog, cancelled
@@ -229,6 +232,11 @@ protected:
             return platform.quitRequests == 1;
         case WayOut::OpenFileItem:
             return !platform.fileDialogs.empty() && platform.fileDialogs.back().title == worksheets::OpenDialogTitle;
+        case WayOut::BackToTeacherItem:
+            // The teacher menu at once, without the password asked again.
+            if (window(QStringLiteral("ChangeOptions")) == nullptr || !platform.passwordPrompts.isEmpty())
+                return false;
+            [[fallthrough]];
         case WayOut::BackToMainItem:
         case WayOut::CloseBox:
             return watched.isNull() || !watched->isVisible();
@@ -278,6 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"QuitItemCancelled", WayOut::QuitItem, MessageAnswer::Cancel},
                       LeaveCase{"BackToMainCancelled", WayOut::BackToMainItem, MessageAnswer::Cancel},
                       LeaveCase{"BackToMainDiscarding", WayOut::BackToMainItem, MessageAnswer::Discard},
+                      LeaveCase{"BackToTeacherToolboxUnchanged", WayOut::BackToTeacherItem, MessageAnswer::Ok},
+                      LeaveCase{"BackToTeacherToolboxCancelled", WayOut::BackToTeacherItem, MessageAnswer::Cancel},
                       LeaveCase{"OpenFileCancelled", WayOut::OpenFileItem, MessageAnswer::Cancel},
                       LeaveCase{"OpenFileSavingFirst", WayOut::OpenFileItem, MessageAnswer::Save},
                       LeaveCase{"CloseBoxUnchanged", WayOut::CloseBox, MessageAnswer::Ok},
