@@ -12,6 +12,7 @@
 #include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -19,11 +20,13 @@
 
 namespace {
 
-std::optional<QString> runFileDialog(QFileDialog& dialog)
+std::function<void()> printerLookupProbe;
+
+// The user's documents folder, or the home folder where there is none.
+QString documentsFolder()
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 // On desktops that answer through xdg-mime: whether any application is set to open this type.
@@ -106,6 +109,20 @@ std::optional<QString> QtPlatform::passwordBox(const QString& prompt, const QStr
     return text;
 }
 
+void QtPlatform::setPrinterLookupProbeForTesting(std::function<void()> probe) { printerLookupProbe = std::move(probe); }
+
+std::optional<QString> QtPlatform::runFileDialog(QFileDialog& dialog)
+{
+    if (dialogFolder_.isEmpty() || !QFileInfo(dialogFolder_).isDir())
+        dialogFolder_ = documentsFolder();
+    dialog.setDirectory(dialogFolder_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    dialogFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
 std::optional<QString> QtPlatform::openFileDialog(const QString& title, const QString& filter, QWidget* parent)
 {
     QFileDialog dialog(parent, title, {}, filter);
@@ -125,9 +142,20 @@ std::optional<QString> QtPlatform::saveFileDialog(const QString& title, const QS
 
 std::optional<PrinterChoice> QtPlatform::printerDialog(const QString& title, bool offerSelection, QWidget* parent)
 {
+    // The first dialog of a run looks the printers up, which can take seconds on a network: the
+    // wait cursor shows at once (painted before the lookup starts), until the dialog is there.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setCopyCount(1);
+    if (!lastPrintFile_.isEmpty())
+        printer->setOutputFileName(lastPrintFile_);  // the last print went to this file: offered again
+    else if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer->setOutputFileName(documentsFolder() + QStringLiteral("/print.pdf"));  // a file is the only choice
     QPrintDialog dialog(printer.get(), parent);
+    if (printerLookupProbe)
+        printerLookupProbe();
+    QGuiApplication::restoreOverrideCursor();
     dialog.setWindowTitle(title);
     // Printing to a PDF file stays offered: on a machine without a printer it is the only choice.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -139,6 +167,7 @@ std::optional<PrinterChoice> QtPlatform::printerDialog(const QString& title, boo
     choice.selectionOnly = offerSelection && printer->printRange() == QPrinter::Selection;
     choice.target = printer->outputFileName().isEmpty() ? printer->printerName()
                                                          : QDir::toNativeSeparators(printer->outputFileName());
+    lastPrintFile_ = printer->outputFileName();
     choice.device = std::move(printer);
     return choice;
 }

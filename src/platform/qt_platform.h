@@ -1,7 +1,13 @@
 #pragma once
 #include "platform/platform.h"
 
+#include <QString>
+
+#include <functional>
+
 // The real dialogs, printers, beep, date and display through Qt Widgets and Qt Print Support.
+// The file dialogs start in the user's documents folder, then, for the rest of the run, in the
+// folder last chosen; a print to a file offers the last file printed to.
 class QtPlatform : public Platform {
 public:
     MessageAnswer messageBox(const QString& text, MessageButtons buttons, const QString& caption, QWidget* parent) override;
@@ -18,4 +24,15 @@ public:
     twips::Size screenSize() override;
     int colourBitsPerPixel() override;
     void quitProgram() override;
+
+    // The folder the next file dialog starts in.
+    const QString& dialogFolder() const { return dialogFolder_; }
+    // Tests only: run while the printers are looked up (the slow part of the first printer dialog).
+    static void setPrinterLookupProbeForTesting(std::function<void()> probe);
+
+private:
+    std::optional<QString> runFileDialog(class QFileDialog& dialog);
+
+    QString dialogFolder_;
+    QString lastPrintFile_;
 };

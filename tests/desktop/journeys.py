@@ -797,6 +797,8 @@ def worksheet(j):
         d.key("ctrl+a")
         d.type_text("scribbled over")
         menu_item(j, editor, "File", "Open File")
+        # The worksheet was changed since it was saved: asked first, named by its file.
+        p.answer('Do you want to save the changes you made to "%s"?' % os.path.basename(saved), "Discard")
         file_dialog(j, saved)
         p.window("Loaded Worksheet")
         d.wait_for(lambda: "1)   " + first in d.text_of(sheet_box), "the saved worksheet reopened")
