@@ -3,6 +3,7 @@
 #include "lessons/lesson_check.h"
 #include "lessons/tokens.h"
 #include "platform/rtf_reader.h"
+#include "lessons/text_contrast.h"
 #include "quest/catalogue.h"
 #include "quest/chest_placement.h"
 
@@ -118,6 +119,14 @@ private:
             sink_.error(nameOf(file), 0, QStringLiteral("the lesson text does not read as RTF"));
         else if (document.toPlainText().trimmed().isEmpty())
             sink_.warning(nameOf(file), 0, QStringLiteral("the lesson text shows no text"));
+        for (const QColor& colour : unreadableColoursOnWhite(document)) {
+            sink_.warning(nameOf(file), 0,
+                          QStringLiteral("the text colour %1 stands on the viewer's white at %2:1, below the %3:1 that "
+                                         "text needs to be read")
+                              .arg(colour.name())
+                              .arg(contrastRatio(colour, Qt::white), 0, 'f', 1)
+                              .arg(ReadableContrast, 0, 'f', 1));
+        }
     }
 
     void checkDirections(const QString& topic, qsizetype lessonCount, int line)

@@ -39,6 +39,12 @@ LessonForm::LessonForm(AppContext& context)
     box_->setObjectName(QStringLiteral("DirectionBox"));
     box_->setAccessibleName(QStringLiteral("Lesson text"));
     box_->setReadOnly(true);  // the text is for reading; nothing in the box is ever saved
+    // The window is lavender, the text box white as a text box is: the lesson texts' coloured key
+    // words and examples are chosen to be read on white (syntavo-tool check warns of any that are not).
+    QPalette paper = box_->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    box_->setPalette(paper);
     box_->setGeometry(twips::rect(BoxLeft, BoxTop, W - 2 * BoxLeft, continueTop - BoxTop - 0.5 * ContinueHeight));
 
     loadText(context_.state.DirectionsFile);

@@ -144,6 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"LessonTextEmpty",
                   [](const CleanFolder& f) { f.dir.write(QStringLiteral("Nouns/Nouns.rtf"), "{\\rtf1\\ansi \\par}"); },
                   warning(QStringLiteral("Nouns/Nouns.rtf"), 0, "shows no text"), 1},
+        // A pale green example on the viewer's white; the dark red key word beside it reads well.
+        FaultCase{"LessonTextColourTooPale",
+                  [](const CleanFolder& f) {
+                      f.dir.write(QStringLiteral("Nouns/Nouns.rtf"),
+                                  "{\\rtf1\\ansi{\\colortbl;\\red160\\green0\\blue0;\\red0\\green200\\blue0;}"
+                                  "A {\\cf1 noun} names a thing: {\\cf2\\i the dog}.\\par}");
+                  },
+                  warning(QStringLiteral("Nouns/Nouns.rtf"), 0,
+                          "the text colour #00c800 stands on the viewer's white at 2.3:1, below the 4.5:1"),
+                  1},
         FaultCase{"TranslateMissing", [](const CleanFolder& f) { f.remove(QStringLiteral("translate.dat")); },
                   error(QStringLiteral("translate.dat"), 0, "missing"), 1}),
     ParamName());
@@ -309,3 +319,16 @@ TEST(FormatFindingTest, FileLineSeverityAndMessage)
 }
 
 } // namespace
+
+namespace {
+
+// The lesson viewer shows the lesson texts on white: every colour the shipped ones use reads there.
+TEST(ShippedContentTest, EveryLessonTextColourReadsOnTheViewersWhite)
+{
+    const ContentCheck check = CheckContent(ProgramFolder(QStringLiteral(SYNTAVO_CONTENT)));
+    for (const Finding& finding : check.findings)
+        EXPECT_FALSE(finding.message.contains(QStringLiteral("text colour"))) << FormatFinding(finding).toStdString();
+    EXPECT_GT(check.topics, 20);
+}
+
+}  // namespace

@@ -90,6 +90,9 @@ TEST_F(GlossaryTest, ATopicOpensItsLessonTextAndClosesTheGlossary)
     EXPECT_EQ(state.DirectionsFile, QStringLiteral("Parts of Speech"));
     auto* box = child<QTextEdit>(viewer, QStringLiteral("DirectionBox"));
     EXPECT_EQ(box->toPlainText().trimmed(), QStringLiteral("A noun names a thing."));
+    // The window is lavender; the text stands on white, where the lesson texts' colours read.
+    EXPECT_EQ(box->viewport()->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(viewer->palette().color(QPalette::Window), QColor(128, 128, 255));
 }
 
 TEST_F(GlossaryTest, CancelAndLosingActivationCloseIt)
