@@ -1,5 +1,7 @@
 #include "lessons/review.h"
 
+#include "shell/keyboard_play.h"
+
 #include "lessons/answer_button.h"
 #include "lessons/read_to_me_button.h"
 #include "lessons/token_label.h"
@@ -78,6 +80,7 @@ Review::Review(AppContext& context)
     resize(twips::size(screen.width, screen.height));
     windowWidth_ = screen.width;
     buildControls(screen.width, screen.height);
+    takeOnlyFreshKeys(this);
     if (!loadError_.isEmpty())
         return;
     showSentence();
@@ -165,6 +168,7 @@ void Review::buildControls(double W, double H)
 
 void Review::showSentence()
 {
+    restartFreshKeys(this);
     clearTokens();
     const QStringList& captions = exercise_.tokens();
     const Qt::CursorShape pointer = exercise_.isWordFinding() ? Qt::PointingHandCursor : Qt::ArrowCursor;

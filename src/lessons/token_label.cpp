@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -60,6 +61,10 @@ void TokenLabel::setCaption(const QString& caption)
 void TokenLabel::mousePressEvent(QMouseEvent* event)
 {
     noteKeyboardInUse(false);
+    if (focusFrame_) {
+        focusFrame_ = false;
+        update();
+    }
     if (event->button() == Qt::LeftButton)
         emit clicked(index_);
 }
@@ -77,13 +82,38 @@ void TokenLabel::enterEvent(QEnterEvent* /*event*/)
 void TokenLabel::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
-    if (showsKeyboardFocus(event->reason()))
+    focusFrame_ = showsKeyboardFocus(event->reason());
+    if (focusFrame_)
         emit hovered(index_);
+    update();
+}
+
+void TokenLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    focusFrame_ = false;
+    update();
+}
+
+void TokenLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!showsFocusFrame())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(QColor(255, 220, 0), 1));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void TokenLabel::keyPressEvent(QKeyEvent* event)
 {
     noteKeyboardInUse(true);
+    if (!focusFrame_) {
+        focusFrame_ = true;
+        update();
+    }
     switch (playKeyOf(event->key())) {
     case PlayKey::Click:
         emit clicked(index_);

@@ -40,9 +40,18 @@ protected:
     // Keyboard play: the focus acts as the pointer, Enter or Space as a click, the arrow keys move
     // the focus to the neighbouring token in reading order.
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The keyboard focus is also framed (black and yellow, as the chests' focus), so that it shows on
+    // a word whose colour already says something (asked, clicked).
+    void paintEvent(QPaintEvent* event) override;
+
+public:
+    // Whether the label shows the keyboard focus's frame now.
+    bool showsFocusFrame() const { return focusFrame_ && hasFocus(); }
 
 private:
+    bool focusFrame_ = false;
     int index_;
     Style style_;
     Look look_ = Look::Plain;

@@ -1,5 +1,7 @@
 #include "lessons/unlock_form.h"
 
+#include "shell/keyboard_play.h"
+
 #include "lessons/answer_button.h"
 #include "lessons/read_to_me_button.h"
 #include "lessons/token_label.h"
@@ -65,6 +67,7 @@ UnlockForm::UnlockForm(AppContext& context, std::function<void(bool)> onClose, Q
     const QPointF place = placeOnScreen(context_.platform.screenSize());
     move(twips::toPixels(place.x()), twips::toPixels(place.y()));
     buildControls();
+    takeOnlyFreshKeys(this);
     showSentence();
     directions_->setText(context_.state.DirectionsText);
     if (!exercise_.canBeAnswered()) {

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
@@ -237,4 +238,66 @@ void makeKeyboardClickable(QWidget* picture, const QString& name, std::function<
     picture->setFocusPolicy(Qt::TabFocus);
     picture->setAccessibleName(name);
     picture->installEventFilter(new KeyboardClick(picture, std::move(click)));
+}
+
+namespace {
+
+int staleKeyWindow = StaleKeyWindowMs;
+
+class FreshKeysOnly : public QObject {
+public:
+    explicit FreshKeysOnly(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(QStringLiteral("FreshKeysOnly"));
+        restart();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    void restart()
+    {
+        since_.start();
+        freshPress_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == window_ && type == QEvent::Show) {
+            restart();  // on screen from now on
+            return false;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (!target || target->window() != window_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (since_.elapsed() < staleKeyWindow)
+            return true;
+        if (type == QEvent::KeyPress && !key->isAutoRepeat())
+            freshPress_ = true;
+        return !freshPress_ && staleKeyWindow > 0;
+    }
+
+private:
+    QWidget* window_;
+    QElapsedTimer since_;
+    bool freshPress_ = false;
+};
+
+}  // namespace
+
+void takeOnlyFreshKeys(QWidget* window)
+{
+    if (!window->findChild<FreshKeysOnly*>(QStringLiteral("FreshKeysOnly"), Qt::FindDirectChildrenOnly))
+        new FreshKeysOnly(window);
+}
+
+void setStaleKeyWindowForTesting(int milliseconds) { staleKeyWindow = milliseconds; }
+
+void restartFreshKeys(QWidget* window)
+{
+    if (auto* guard = window->findChild<FreshKeysOnly*>(QStringLiteral("FreshKeysOnly"), Qt::FindDirectChildrenOnly))
+        guard->restart();
 }

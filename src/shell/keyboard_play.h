@@ -33,3 +33,16 @@ void enterActsAsDoubleClick(QListWidget* list, QAbstractButton* withoutSelection
 // round it shows the focus, Enter or Space calls `click`, and the arrow keys move the focus on or
 // back. Screen readers take it for a button called `name`.
 void makeKeyboardClickable(QWidget* picture, const QString& name, std::function<void()> click);
+
+// A key pressed before a sentence was on screen must not answer it: a child presses Enter twice on
+// a chest, and the second press, queued while the exercise was being made, would pick its first word.
+// So key presses (and their releases) that reach the window within StaleKeyWindowMs of `restart()`,
+// and the auto-repeats of a key held down since, do nothing; a fresh press is needed. No child reads
+// a sentence that fast. The guard belongs to the window and ends with it.
+inline constexpr int StaleKeyWindowMs = 300;
+void takeOnlyFreshKeys(QWidget* window);
+// The window shows a new sentence: the guard starts again.
+void restartFreshKeys(QWidget* window);
+// Tests only: the guard's time (StaleKeyWindowMs when not set), so that tests that play with the
+// keyboard need not wait before every key.
+void setStaleKeyWindowForTesting(int milliseconds);

@@ -3,6 +3,7 @@
 #include "keyboard.h"
 #include "lessons/review.h"
 #include "quest/quest_form.h"
+#include "shell/keyboard_play.h"
 #include "support/screen_test.h"
 
 #include <QAccessible>
@@ -105,6 +106,31 @@ TEST_F(AnnouncementTest, TheReviewTellsTheAnswerBoxEveryTimeEvenWhenItSaysTheSam
     EXPECT_NE(wrongTold, wrongText) << "the wrong answer's message";
     EXPECT_TRUE(tells(answer(review, wrongChoice(state)), "AnswerBox", wrongTold)) << "told again";
     EXPECT_TRUE(tells(answer(review, state.CorrectChoice - 1), "AnswerBox", QStringLiteral("Correct!")));
+}
+
+// A child presses Enter twice on a chest: the second press, come before the exercise was on screen,
+// must not answer it. Only a press after it has been shown a moment does.
+TEST_F(AnnouncementTest, AKeyPressedBeforeTheExerciseWasOnScreenAnswersNothing)
+{
+    setStaleKeyWindowForTesting(StaleKeyWindowMs);
+    state.LessonName = QStringLiteral("Lesson Two");
+    auto* map = new QuestForm(context);
+    map->show();
+    map->clickChest(2);  // three choices
+    QWidget* unlock = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (unlock = window(QStringLiteral("UnlockForm"))) != nullptr; }, 5000));
+    auto* wrongAnswer = child<QPushButton>(unlock, QStringLiteral("AnswerButton_%1").arg(wrongChoice(state)));
+    ASSERT_NE(wrongAnswer, nullptr);
+    events.clear();
+    QTest::keyClick(wrongAnswer, Qt::Key_Return);  // the second Enter, at once
+    QTest::keyClick(wrongAnswer, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(events.empty()) << "a stale key answered: " << events.front().label.toStdString();
+
+    QTest::qWait(StaleKeyWindowMs + 100);
+    QTest::keyClick(wrongAnswer, Qt::Key_Return);
+    setStaleKeyWindowForTesting(0);
+    EXPECT_TRUE(tells(events, "WrongLabel", QStringLiteral("Wrong choice! Click \"Reset\" to try again!")))
+        << "a fresh press answers";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // in the record.
 #include "keyboard.h"
 #include "lessons/sentence_parse.h"
+#include "lessons/token_label.h"
 #include "lessons/tokens.h"
 #include "quest/quest_form.h"
 #include "shell/navigation.h"
@@ -52,7 +53,12 @@ protected:
         const qsizetype tokens = SplitSentence(state.SentenceText).size();
         for (qsizetype i = 0; i < tokens; ++i) {
             if (IsRightToken(state, i, reading)) {
-                ASSERT_TRUE(press(child<QLabel>(exercise, QStringLiteral("WordLabel_%1").arg(i)), Qt::Key_Return));
+                auto* word = child<TokenLabel>(exercise, QStringLiteral("WordLabel_%1").arg(i));
+                ASSERT_TRUE(keyboard::tabTo(word));
+                // The focus shows: the pointer colour and a frame.
+                EXPECT_TRUE(word->showsFocusFrame()) << "word " << i;
+                EXPECT_EQ(word->look(), TokenLabel::Look::Pointer) << "word " << i;
+                QTest::keyClick(word, Qt::Key_Return);
             }
         }
     }

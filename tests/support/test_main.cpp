@@ -1,6 +1,8 @@
 // Every test program runs inside a QApplication on the offscreen platform, with the user's real
-// folders out of reach and the cheap password hash.
+// folders out of reach, the cheap password hash, and keys taken at once by a sentence just shown
+// (the test of that guard turns it on for itself).
 #include "platform/fonts.h"
+#include "shell/keyboard_play.h"
 #include "shell/password_hash.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     fonts::installSubstitutions();
     passwordhash::useFastHashingForTesting(true);
+    setStaleKeyWindowForTesting(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
