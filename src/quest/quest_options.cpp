@@ -136,7 +136,9 @@ void QuestOptions::ShowQuestPage()
         const bool shown = j < pages_.shownCount();
         if (shown) {
             const qsizetype k = pages_.pageStart() + j;
-            questButtons_[slot]->setText(catalogue_.topic(k) + QStringLiteral("-- ") + catalogue_.questName(k) + QStringLiteral("!"));
+            setFittedCaption(questButtons_[slot],
+                             catalogue_.topic(k) + QStringLiteral("-- ") + catalogue_.questName(k) + QStringLiteral("!"),
+                             timesFont(18));
         }
         questButtons_[slot]->setVisible(shown);
         colorBacks_[slot]->setVisible(shown);

@@ -85,7 +85,7 @@ void GlossaryForm::showPage()
     for (int j = 0; j < PageCursor::PageSize; ++j) {
         QPushButton* topic = topicButtons_[static_cast<std::size_t>(j)];
         const bool shown = j < pages_.shownCount();
-        topic->setText(shown ? topics_.at(pages_.pageStart() + j) : QString());
+        setFittedCaption(topic, shown ? topics_.at(pages_.pageStart() + j) : QString(), timesFont(21.75));
         topic->setVisible(shown);
     }
     back_->setEnabled(pages_.backEnabled());
@@ -94,7 +94,7 @@ void GlossaryForm::showPage()
 
 void GlossaryForm::chooseTopic(int button)
 {
-    context_.navigator.showLessonText(topicButtons_[static_cast<std::size_t>(button)]->text());
+    context_.navigator.showLessonText(topics_.at(pages_.pageStart() + button));
     close();
 }
 

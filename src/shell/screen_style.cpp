@@ -86,6 +86,67 @@ void shrinkToFit(QLabel* label, qreal smallestPoints)
     label->setFont(font);
 }
 
+namespace {
+
+// The room a button's caption has: its width less the frame and margins a push button draws.
+QSize captionRoom(const QPushButton* button) { return button->size() - QSize(14, 6); }
+
+bool fitsIn(const QSize& room, const QFont& font, const QStringList& lines)
+{
+    const QFontMetrics metrics(font);
+    if (static_cast<int>(lines.size()) * metrics.lineSpacing() > room.height())
+        return false;
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return metrics.horizontalAdvance(line) <= room.width(); });
+}
+
+// The caption on two lines, broken at the space that makes the longer line shortest.
+QStringList twoLines(const QString& caption, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QStringList best{caption};
+    int bestWidth = metrics.horizontalAdvance(caption);
+    for (qsizetype at = caption.indexOf(QLatin1Char(' ')); at > 0; at = caption.indexOf(QLatin1Char(' '), at + 1)) {
+        const QStringList lines{caption.left(at).trimmed(), caption.mid(at + 1).trimmed()};
+        const int width = std::max(metrics.horizontalAdvance(lines[0]), metrics.horizontalAdvance(lines[1]));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = lines;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void setFittedCaption(QPushButton* button, const QString& caption, const QFont& font)
+{
+    button->setAccessibleName(caption);
+    const QSize room = captionRoom(button);
+    const qreal smallest = font.pointSizeF() * 0.7;
+    QFont tried = font;
+    // One line as large as it fits, then two lines as large as they fit.
+    for (int lineCount = 1; lineCount <= 2; ++lineCount) {
+        for (tried.setPointSizeF(font.pointSizeF()); tried.pointSizeF() >= smallest;
+             tried.setPointSizeF(tried.pointSizeF() - 0.75)) {
+            const QStringList lines = lineCount == 1 ? QStringList{caption} : twoLines(caption, tried);
+            if (fitsIn(room, tried, lines)) {
+                button->setFont(tried);
+                button->setText(lines.join(QLatin1Char('\n')));
+                return;
+            }
+        }
+    }
+    tried.setPointSizeF(smallest);
+    button->setFont(tried);
+    button->setText(twoLines(caption, tried).join(QLatin1Char('\n')));
+}
+
+bool captionFits(const QPushButton* button)
+{
+    return fitsIn(captionRoom(button), button->font(), button->text().split(QLatin1Char('\n')));
+}
+
 void placeTwips(QWidget* widget, double left, double top, double width, double height)
 {
     widget->setGeometry(twips::rect(left, top, width, height));

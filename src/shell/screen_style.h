@@ -32,5 +32,12 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 // fonts stand in for wider or narrower originals, and names of any length come from the data.
 void shrinkToFit(QLabel* label, qreal smallestPoints);
 
+// Gives the button its caption so that the whole caption shows: in its font, or in a smaller one
+// (down to 70% of it), or on two lines broken between words. The font is `font` again for every
+// caption, and the accessible name is the caption as given (without the line break).
+void setFittedCaption(QPushButton* button, const QString& caption, const QFont& font);
+// Whether every line of the button's caption fits inside it in its font.
+bool captionFits(const QPushButton* button);
+
 // Places a control by its left, top, width and height in twips.
 void placeTwips(QWidget* widget, double left, double top, double width, double height);
