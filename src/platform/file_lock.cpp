@@ -2,19 +2,33 @@
 
 #include "platform/share_retry.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QThread>
+
+#include <cerrno>
 #include <random>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace filelock {
 namespace {
 
 bool locksTakenOut = false;
 std::optional<std::chrono::milliseconds> testWait;
+
+const QString OwnerFileName = QStringLiteral("owner");
 
 // Short, jittered pauses between attempts: an operation under a lock lasts milliseconds, and
 // waiters that retried in step would keep meeting each other.
@@ -24,24 +38,111 @@ std::chrono::milliseconds pauseBeforeRetry()
     return std::chrono::milliseconds(5 + static_cast<int>(random() % 20));
 }
 
-// A lock file is made empty and its owner written into it at once. One that stays empty was left by
-// a program that died in between; it names no owner, so the lock file's own rule would keep it for
-// StaleAfter. It is watched on this computer's clock, not by its time stamp, which comes from the
-// server's clock on a share.
+// Who holds a lock, as its holder wrote it: the process, the program, the computer, the computer's
+// own id and its boot (so that a process number of an earlier boot is never taken for a live one).
+// The lock files of earlier versions hold the same lines.
+QByteArray ownerText()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+           QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+bool processRuns(qint64 pid)
+{
+#ifdef Q_OS_UNIX
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+#else
+    Q_UNUSED(pid);
+    return true;  // not known: the lock is left to its age
+#endif
+}
+
+// A holder on this computer, since its last boot, whose process has ended.
+bool ownerIsGoneFromThisComputer(const QByteArray& owner)
+{
+    const QList<QByteArray> lines = owner.split('\n');
+    if (lines.size() < 5)
+        return false;
+    bool ok = false;
+    const qint64 pid = lines[0].toLongLong(&ok);
+    const bool here = lines[3] == QSysInfo::machineUniqueId() && lines[4] == QSysInfo::bootUniqueId();
+    return ok && here && !processRuns(pid);
+}
+
+QByteArray readSmall(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(4096);  // closed at once: a server refuses to delete a file someone has open
+}
+
+// What a lock found taken says of its holder: its text (empty while being written, or when its
+// holder died first) and when it was written.
+struct Holder {
+    QByteArray owner;
+    QDateTime written;
+};
+
+Holder holderOf(const QString& lockPath)
+{
+    const QFileInfo lock(lockPath);
+    if (lock.isDir()) {
+        const QString ownerPath = lockPath + QLatin1Char('/') + OwnerFileName;
+        const QFileInfo owner(ownerPath);
+        return {readSmall(ownerPath), owner.exists() ? owner.lastModified() : lock.lastModified()};
+    }
+    return {readSmall(lockPath), lock.lastModified()};  // the lock file of an earlier version
+}
+
+int makeFolder(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? 0 : errno;
+#else
+    if (QFileInfo::exists(path))
+        return EEXIST;
+    return QDir().mkdir(path) ? 0 : EACCES;
+#endif
+}
+
+int removeFolder(const QString& path)
+{
+    return sharefs::retryWhileRefused([&path] {
+#ifdef Q_OS_UNIX
+        return ::rmdir(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+#else
+        return QDir().rmdir(path) ? 0 : EBUSY;
+#endif
+    });
+}
+
+// Removes a lock folder (its owner file, then the folder) or an earlier version's lock file.
+void removeLock(const QString& path)
+{
+    if (QFileInfo(path).isDir()) {
+        sharefs::removeFile(path + QLatin1Char('/') + OwnerFileName);
+        removeFolder(path);
+    } else {
+        sharefs::removeFile(path);
+    }
+}
+
+// A lock whose holder wrote nothing is watched on this computer's clock, not by its time stamp,
+// which comes from the server's clock on a share: unchanged for EmptyLockAbandonedAfter, its maker
+// died between making it and writing its name.
 class EmptyLockWatch {
 public:
-    // True when the lock file has been empty and unchanged for EmptyLockAbandonedAfter of watching.
-    bool abandoned(const QString& lockPath)
+    bool abandoned(const Holder& holder)
     {
-        const QFileInfo info(lockPath);
-        if (!info.exists() || info.size() != 0) {
+        if (!holder.owner.isEmpty()) {
             watching_ = false;
             return false;
         }
-        const QDateTime modified = info.lastModified();
-        if (!watching_ || modified != modified_) {
+        if (!watching_ || holder.written != written_) {
             watching_ = true;
-            modified_ = modified;
+            written_ = holder.written;
             since_.start();
             return false;
         }
@@ -50,22 +151,33 @@ public:
 
 private:
     bool watching_ = false;
-    QDateTime modified_;
+    QDateTime written_;
     QElapsedTimer since_;
 };
 
-// Removes an abandoned empty lock file. It is first renamed to a name of its own, so that of several
-// waiters only one takes it; should a live lock have been made in its place meanwhile (it is not
-// empty), it is put back.
-void takeOverEmptyLock(const QString& lockPath)
+// Takes a stale lock away. It is first renamed to a name of its own, so that of several waiters
+// only one takes it; should a live lock have been made in its place meanwhile (its holder is no
+// longer the one judged stale), it is put back.
+void takeOver(const QString& lockPath, const Holder& stale)
 {
-    const QString taken = lockPath + QStringLiteral(".abandoned-") + QString::number(QRandomGenerator::global()->generate64(), 36);
-    if (sharefs::renameReplacing(lockPath, taken) != 0)
+    const QString taken = lockPath + QStringLiteral(".abandoned-") +
+                          QString::number(QRandomGenerator::global()->generate64(), 36);
+    if (sharefs::renameNotReplacing(lockPath, taken) != 0)
         return;
-    if (QFileInfo(taken).size() == 0)
-        sharefs::removeFile(taken);
+    if (holderOf(taken).owner == stale.owner)
+        removeLock(taken);
     else if (sharefs::renameNotReplacing(taken, lockPath) != 0)
-        sharefs::removeFile(taken);
+        removeLock(taken);
+}
+
+bool isStale(const Holder& holder, EmptyLockWatch& emptyWatch)
+{
+    if (emptyWatch.abandoned(holder))
+        return true;
+    if (!holder.owner.isEmpty() && ownerIsGoneFromThisComputer(holder.owner))
+        return true;
+    return holder.written.isValid() &&
+           holder.written.msecsTo(QDateTime::currentDateTime()) > static_cast<qint64>(StaleAfter.count());
 }
 
 }  // namespace
@@ -74,27 +186,37 @@ void takeLocksOutForTesting(bool out) { locksTakenOut = out; }
 
 void setWaitForTesting(std::optional<std::chrono::milliseconds> wait) { testWait = wait; }
 
-FileLock::FileLock(const QString& lockPath, std::optional<std::chrono::milliseconds> wait)
+FileLock::FileLock(const QString& lockPath, std::optional<std::chrono::milliseconds> wait) : path_(lockPath)
 {
     if (locksTakenOut) {
         state_ = State::Held;
         return;
     }
-    lock_ = std::make_unique<QLockFile>(lockPath);
-    lock_->setStaleLockTime(static_cast<int>(StaleAfter.count()));
     const QDeadlineTimer deadline(wait.value_or(testWait.value_or(WaitBeforeGivingUp)));
     EmptyLockWatch emptyWatch;
     for (;;) {
-        if (lock_->tryLock(0)) {
-            state_ = State::Held;
-            return;
-        }
-        if (lock_->error() != QLockFile::LockFailedError) {
+        const int made = makeFolder(path_);
+        if (made == 0) {
+            QFile owner(path_ + QLatin1Char('/') + OwnerFileName);
+            if (owner.open(QIODevice::WriteOnly | QIODevice::NewOnly) && owner.write(ownerText()) > 0) {
+                owner.close();
+                state_ = State::Held;
+                return;
+            }
+            owner.close();
+            removeLock(path_);
             state_ = State::Failed;
             return;
         }
-        if (emptyWatch.abandoned(lockPath)) {
-            takeOverEmptyLock(lockPath);
+        // The loser of a race for the same name is told "exists", or on some shares "not permitted".
+        const bool taken = made == EEXIST || ((made == EPERM || made == EACCES) && QFileInfo::exists(path_));
+        if (!taken) {
+            state_ = State::Failed;
+            return;
+        }
+        const Holder holder = holderOf(path_);
+        if (isStale(holder, emptyWatch)) {
+            takeOver(path_, holder);
             continue;
         }
         if (deadline.hasExpired()) {
@@ -110,8 +232,14 @@ FileLock::~FileLock() { release(); }
 
 void FileLock::release()
 {
-    if (held() && lock_)
-        lock_->unlock();
+    if (held() && !locksTakenOut) {
+        // The lock is first renamed to a name of its own, which frees its name at once, and then
+        // removed under that name. Removed in place, a folder stays "being deleted" on an SMB server
+        // while anyone looks at it, and a client that looks at it then may fail for good.
+        const QString aside = path_ + QStringLiteral(".released-") +
+                              QString::number(QRandomGenerator::global()->generate64(), 36);
+        removeLock(sharefs::renameNotReplacing(path_, aside) == 0 ? aside : path_);
+    }
     released_ = true;
 }
 

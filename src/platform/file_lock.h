@@ -1,12 +1,13 @@
 #pragma once
-// A lock that several computers sharing one program folder respect (a classroom share on SMB or
-// NFS): a small lock file created exclusively beside what it guards, as QLockFile makes it. Whoever
-// creates the file holds the lock; everyone else waits a little and then gives up, so that a lock
-// that stays held is reported to the user and never waited on for ever. A lock file left behind by a
-// program that died is recovered: at once when that program ran on this computer, after
-// EmptyLockAbandonedAfter when it died before it could write its name into the file (an empty lock
-// file), otherwise once the file is older than StaleAfter.
-#include <QLockFile>
+// A lock that several computers sharing one program folder respect (a classroom share on SMB, NFS
+// or SFTP): a small folder made beside what it guards, holding a file that names its holder.
+// Making a folder that exists fails on every server and client, also where an exclusive create of
+// a file does not (a FUSE SMB client creates the same file for two computers), so whoever makes the
+// folder holds the lock; everyone else waits a little and then gives up, so that a lock that stays
+// held is reported to the user and never waited on for ever. A lock left behind by a program that
+// died is recovered: at once when that program ran on this computer, after EmptyLockAbandonedAfter
+// when it died before it could write its name, otherwise once it is older than StaleAfter. An
+// earlier version's lock, a file of the same name, is respected by the same rules.
 #include <QString>
 
 #include <chrono>
@@ -41,11 +42,12 @@ public:
     // How the attempt to take the lock ended.
     State state() const { return state_; }
     bool held() const { return state_ == State::Held && !released_; }
-    // Gives the lock up before the end of the scope (the lock file is removed).
+    // Gives the lock up before the end of the scope (the lock folder is removed; a server that
+    // refuses for a moment is asked again).
     void release();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    QString path_;
     State state_ = State::Failed;
     bool released_ = false;
 };
