@@ -255,6 +255,13 @@ run_on() {
     failed=1
   fi
 }
+# SYNTAVO_SHARE_PROBE, when set, is run instead of the test, once per server, with that server's
+# views as its arguments: for looking at a server's behaviour by hand.
+if [ -n "${SYNTAVO_SHARE_PROBE:-}" ]; then
+  $SYNTAVO_SHARE_PROBE samba "${smb_views[@]}" || failed=1
+  $SYNTAVO_SHARE_PROBE sftp "${sftp_views[@]}" || failed=1
+  exit "$failed"
+fi
 run_on "Samba over smbnetfs" samba "${smb_views[@]}"
 run_on "SFTP over sshfs" sftp "${sftp_views[@]}"
 
