@@ -6,6 +6,7 @@
 # Before the test, every mount must show what was written and renamed through each other one.
 # Prints one line per server with its wall time and its result; fails when either fails.
 # Runs as root (the servers, FUSE); needs the packages of the share group of scripts/install-deps.sh.
+# Then the desktop journeys of a student and of the teacher run with the program folder on each share.
 # Usage: tests/share/run.sh [BINARY_FOLDER]     (default build/debug/bin)
 # SYNTAVO_SHARE_TIMEOUT bounds the test on one server, in seconds (default 150): a server on which
 # the locks stop working makes every worker wait out its runs, and the whole test must stay short.
@@ -262,8 +263,28 @@ if [ -n "${SYNTAVO_SHARE_PROBE:-}" ]; then
   $SYNTAVO_SHARE_PROBE sftp "${sftp_views[@]}" || failed=1
   exit "$failed"
 fi
+# The built program on the desktop with its program folder on the share: a student signs in and
+# plays a quest, the teacher logs in, changes the password and enrols a class; each journey then
+# checks the files it changed. Skipped with SYNTAVO_SHARE_DESKTOP=0.
+desktop_on() {
+  local name=$1 tag=$2 view=$3 started=$SECONDS status=0
+  [ "${SYNTAVO_SHARE_DESKTOP:-1}" = 1 ] || return 0
+  [ -x "$bin/syntavo" ] || { summary+=("$name, desktop: FAIL (no $bin/syntavo)"); failed=1; return; }
+  echo "== $name: desktop journeys with the program folder on $view"
+  SYNTAVO_DESKTOP_DATA_ROOT=$view SYNTAVO_DESKTOP_OUT=$repo/build/share-desktop-$tag \
+    "$repo/tests/desktop/run.sh" "$bin/syntavo" student teacher || status=$?
+  if [ "$status" -eq 0 ]; then
+    summary+=("$name, desktop: PASS in $((SECONDS - started)) s (sign-in and quest, teacher login and class)")
+  else
+    summary+=("$name, desktop: FAIL in $((SECONDS - started)) s (see build/share-desktop-$tag)")
+    failed=1
+  fi
+}
+
 run_on "Samba over smbnetfs" samba "${smb_views[@]}"
+desktop_on "Samba over smbnetfs" samba "${smb_views[0]}"
 run_on "SFTP over sshfs" sftp "${sftp_views[@]}"
+desktop_on "SFTP over sshfs" sftp "${sftp_views[0]}"
 
 echo "== shared folder on real servers"
 printf '%s\n' "${summary[@]}"
