@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the unit and screen tests (offscreen)
-# in a debug build, the desktop journeys on the built program, a short bounded run of every fuzzer,
+# in a debug build, the shared-folder tests over real file servers on loopback, the desktop
+# journeys on the built program, a short bounded run of every fuzzer,
 # and all the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -51,6 +52,19 @@ run_desktop_journeys() {
   SYNTAVO_DESKTOP_OUT=build/desktop-journeys-again tests/desktop/run.sh build/debug/bin/syntavo $failed
 }
 
+# The shared-folder tests over real file servers made on 127.0.0.1 for the run (Samba through a FUSE
+# SMB client, SFTP through sshfs): the workers of several computers, then a student's and the
+# teacher's desktop journeys with the program folder on each share. The servers and mounts need root.
+run_share_tests() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "== shared folder on real servers: skipped (the servers and mounts need root)"
+    return 0
+  fi
+  echo "== shared folder on real servers"
+  tests/share/run.sh build/debug/bin >build/share-tests.log 2>&1 || { cat build/share-tests.log; exit 1; }
+  sed -n '/^== shared folder on real servers$/,$p' build/share-tests.log | tail -n +2
+}
+
 # Every reader of outside data is fuzzed for a short, bounded time on its seed corpus, two fuzzers at
 # a time (each uses one core).
 fuzz_one() {
@@ -88,6 +102,7 @@ run_fuzzers() {
 
 build debug
 run_tests debug
+run_share_tests
 # The journeys in the background, the fuzz and sanitizer builds beside them.
 run_desktop_journeys >build/desktop-journeys.out 2>&1 &
 journeys=$!
