@@ -4,9 +4,11 @@
 #include "platform/twips.h"
 #include "shell/keyboard_play.h"
 
-#include <QLabel>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -38,6 +40,36 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(pal);
 }
 
+namespace {
+
+// A main screen covers the screen for as long as it is open. Window managers offer "minimise" and
+// "maximise" whatever the window asks (openbox keeps both for a window that can be resized), and a
+// minimised full-screen menu leaves a child on an empty desktop with no taskbar: a main screen that
+// is minimised, or taken out of its maximised state, goes back at once.
+class StaysOnScreen : public QObject {
+public:
+    explicit StaysOnScreen(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isVisible() &&
+            (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) != Qt::WindowMaximized) {
+            QTimer::singleShot(0, window_, [window = window_] {
+                window->setWindowState(Qt::WindowMaximized);
+                window->show();
+                window->activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
 void setUpMainWindow(QWidget* window, const QString& objectName, const QString& caption, const QColor& background)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -45,7 +77,10 @@ void setUpMainWindow(QWidget* window, const QString& objectName, const QString& 
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(caption);
     setBackgroundColour(window, background);
+    keepOnScreen(window);
 }
+
+void keepOnScreen(QWidget* window) { new StaysOnScreen(window); }
 
 QLabel* stretchedPicture(QWidget* parent, const QString& objectName, const QString& path)
 {

@@ -19,6 +19,9 @@ void setTextColour(QWidget* widget, const QColor& colour);
 // A main screen's window: caption, background colour, a fixed border without minimise or maximise
 // buttons, deleted when closed.
 void setUpMainWindow(QWidget* window, const QString& objectName, const QString& caption, const QColor& background);
+// A main screen that is minimised or taken out of its maximised state goes back at once (see
+// setUpMainWindow, which does this for the screens it sets up).
+void keepOnScreen(QWidget* window);
 
 // A picture stretched over its box; an unreadable picture leaves the box empty.
 QLabel* stretchedPicture(QWidget* parent, const QString& objectName, const QString& path);

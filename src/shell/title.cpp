@@ -3,6 +3,7 @@
 #include "platform/pictures.h"
 #include "platform/twips.h"
 #include "shell/keyboard_play.h"
+#include "shell/screen_style.h"
 #include "shell/settings_file.h"
 #include "shell/title_layout.h"
 #include "shell/toolbar.h"
@@ -45,6 +46,7 @@ Title::Title(AppContext& context) : QWidget(nullptr, Qt::Window | Qt::CustomizeW
     setObjectName(QStringLiteral("Title"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ProgramName);
+    keepOnScreen(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Brown);

@@ -359,6 +359,7 @@ def review_lesson(j, title, topic, lesson_name, lesson_text_first):
     for n in range(len(lesson)):
         with j.step("%s: sentence %d of %d" % (lesson_name, n + 1, len(lesson))):
             wait_text(p, review, "Sentence %d of %d" % (n + 1, len(lesson)))
+            time.sleep(0.5)  # read first: a key pressed as the sentence appears counts as stray
             sentence = current_sentence(p, review, lesson)
             if n == 1:  # one wrong answer on the way
                 if sentence.kind in ("+", "#"):
@@ -970,6 +971,7 @@ def keyboard(j):
     for n in range(len(lesson)):
         with j.step("review sentence %d of %d with the keyboard" % (n + 1, len(lesson))):
             wait_text(p, review, "Sentence %d of %d" % (n + 1, len(lesson)))
+            time.sleep(0.5)  # read first: a key pressed as the sentence appears counts as stray
             sentence = current_sentence(p, review, lesson)
             tab_to(j, d.name(answer_button(p, review, sentence.right_choice)))
             d.key("space")
@@ -1004,7 +1006,19 @@ def keyboard(j):
         with j.step("chest %d of %d with the keyboard" % (n + 1, total)):
             tab_to(j, prefix="Chest ")
             d.key("Return")
+            if n == 0:
+                # Enter twice, as children press it: the second press, before the exercise is on
+                # screen, must answer nothing in it.
+                time.sleep(0.15)
+                d.key("Return")
             exercise = p.window("Unlock the Chest!")
+            if n == 0:
+                time.sleep(1)
+                texts = p.texts(exercise)
+                expect(not any("Wrong" in t or "Treasure recovered!" in t for t in texts),
+                       "a stray Enter answered the exercise: %r" % texts)
+            # A child reads the sentence first: keys pressed the moment it appears count as stray.
+            time.sleep(0.5)
             sentence = current_sentence(p, exercise, lesson)
             button = answer_button(p, exercise, sentence.right_choice)
             tab_to(j, d.name(button))
@@ -1093,6 +1107,15 @@ def close_small_windows(j):
         p.answer("Invalid password. Ask your teacher for the correct password if you need help.")
         title = j.main_menu()
         p.control(title, "Student Sign-In")
+    with j.step("the main menu minimised and restored by the window manager: it covers the screen again"):
+        for action in ("windowminimize", "windowsize"):
+            (window,) = p.x_windows("Syntavo")
+            if action == "windowminimize":
+                d.xdotool("windowminimize", window)
+            else:
+                d.xdotool("windowsize", window, "400", "300")  # taken out of its maximised size
+            d.wait_for(lambda: p.x_windows("Syntavo") and d.showing(j.main_menu()) and
+                       d.extents(j.main_menu())[2] > 900, "the main menu back over the whole screen")
     with j.step("the main menu: the program ends"):
         close_and_expect(j, title, "ends")
 

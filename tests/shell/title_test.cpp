@@ -211,3 +211,21 @@ TEST_F(TitleTest, AboutButtonShowsTheAboutBoxOverTheMenu)
 }
 
 }  // namespace
+
+namespace {
+
+// A child who minimises the full-screen menu (or takes it out of its maximised state) would face an
+// empty desktop with no taskbar: the menu comes back at once.
+TEST_F(TitleTest, AMinimisedOrRestoredMenuGoesBackToCoveringTheScreen)
+{
+    Title* title = open();
+    ASSERT_NE(title, nullptr);
+    for (const Qt::WindowState taken : {Qt::WindowMinimized, Qt::WindowNoState}) {
+        title->setWindowState(taken);
+        EXPECT_TRUE(QTest::qWaitFor([title] { return title->windowState() == Qt::WindowMaximized; }, 2000))
+            << "state " << int(taken);
+        EXPECT_TRUE(title->isVisible());
+    }
+}
+
+}  // namespace
