@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 #include "quest/catalogue.h"
 #include "shell/lesson_form.h"
+#include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 
 #include <QEvent>
@@ -61,6 +62,7 @@ GlossaryForm::GlossaryForm(AppContext& context)
     const double pagingTop = H - 2 * CancelHeight;
     cancel->setGeometry(twips::rect((W - CancelWidth) / 2, pagingTop, CancelWidth, CancelHeight));
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    clickOnEscape(cancel);
 
     back_ = button(this, QStringLiteral("Command3"), QStringLiteral("<-Back"), 24);
     back_->setGeometry(twips::rect(BackLeft, pagingTop, PagingWidth, PagingHeight));

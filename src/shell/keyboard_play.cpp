@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 
 namespace {
 
@@ -292,6 +293,16 @@ void takeOnlyFreshKeys(QWidget* window)
 {
     if (!window->findChild<FreshKeysOnly*>(QStringLiteral("FreshKeysOnly"), Qt::FindDirectChildrenOnly))
         new FreshKeysOnly(window);
+}
+
+void clickOnEscape(QAbstractButton* button)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
 }
 
 void setStaleKeyWindowForTesting(int milliseconds) { staleKeyWindow = milliseconds; }

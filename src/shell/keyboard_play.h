@@ -24,6 +24,9 @@ PlayKey playKeyOf(int key);
 // Enter and Return click the button, as Space already does.
 void clickOnEnter(QAbstractButton* button);
 
+// Escape anywhere in the button's window clicks it: the Cancel (or Continue) of a small window.
+void clickOnEscape(QAbstractButton* button);
+
 // Enter or Return in the list does what a double click on its current item does when that item is
 // selected; without a selected item it clicks `withoutSelection` (the screen's OK, which says that
 // an entry must be chosen first), so that a row the user never chose is never acted on.

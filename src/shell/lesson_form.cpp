@@ -1,5 +1,6 @@
 #include "shell/lesson_form.h"
 
+#include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 #include "platform/rtf_reader.h"
 #include "platform/twips.h"
@@ -34,6 +35,7 @@ LessonForm::LessonForm(AppContext& context)
     const double continueTop = H - 2.2 * ContinueHeight;
     proceed->setGeometry(twips::rect((W - ContinueWidth) / 2, continueTop, ContinueWidth, ContinueHeight));
     connect(proceed, &QPushButton::clicked, this, &QWidget::close);
+    clickOnEscape(proceed);
 
     box_ = new QTextEdit(this);
     box_->setObjectName(QStringLiteral("DirectionBox"));

@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 #include "shell/close_on_deactivation.h"
+#include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 #include "shell/settings_file.h"
 #include "shell/sound_choice.h"
@@ -79,6 +80,7 @@ void SoundOptions::buildControls()
     auto* cancel = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), timesFont(15.75));
     placeTwips(cancel, 4260, 2385, 2265, 525);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    clickOnEscape(cancel);
 }
 
 void SoundOptions::load()

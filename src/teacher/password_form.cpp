@@ -3,6 +3,7 @@
 #include "platform/share_check.h"
 #include "platform/twips.h"
 #include "shell/close_on_deactivation.h"
+#include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 #include "teacher/change_options.h"
 #include "teacher/masked_box.h"
@@ -60,6 +61,7 @@ void PasswordForm::buildControls()
     cancel_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), timesFont(14.25));
     placeTwips(cancel_, 2925, 1830, 1980, 570);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+    clickOnEscape(cancel_);
 }
 
 void PasswordForm::load()

@@ -1094,6 +1094,17 @@ def close_small_windows(j):
         p.press(title, "Teacher Toolbox")
         p.answer(TEACHER_PASSWORD)
         close_and_expect(j, p.window("Enter Password"), "gone", then=[MAIN_MENU])
+    with j.step("Escape in the glossary and in the password prompt: as their Cancel"):
+        p.press(title, "Grammar Glossary")
+        p.window("Grammar Glossary")
+        d.key("Escape")
+        p.no_window("Grammar Glossary")
+        p.press(j.main_menu(), "Teacher Toolbox")
+        p.answer(TEACHER_PASSWORD)
+        p.window("Enter Password")
+        d.key("Escape")
+        p.no_window("Enter Password")
+        title = j.main_menu()
     with j.step("the About box"):
         p.press(title, "About")
         close_and_expect(j, p.window("About Syntavo"), "gone", then=[MAIN_MENU])
