@@ -44,12 +44,14 @@ TEST(ConvertToolTest, RtfThroughHtmlKeepsTextAndFormatting)
               Qt::AlignHCenter);
 }
 
-TEST(ConvertToolTest, PlainTextIsWrittenAsTheProgramsTextFiles)
+// A plain-text export is read with cat and the desktop's editors: UTF-8 with LF line ends, not
+// the Windows-1252 and CR LF of the program's own data files ("Caf? na?ve").
+TEST(ConvertToolTest, PlainTextIsWrittenInUtf8WithTheDesktopsLineEnds)
 {
     TempProgramFolder dir;
-    dir.write(QStringLiteral("lesson.rtf"), "{\\rtf1\\ansi Caf\\'e9\\par two}");
+    dir.write(QStringLiteral("lesson.rtf"), "{\\rtf1\\ansi Caf\\'e9 na\\'efve\\par two}");
     ASSERT_EQ(convert(dir.path(QStringLiteral("lesson.rtf")), dir.path(QStringLiteral("lesson.TXT"))).exitCode, 0);
-    EXPECT_EQ(dir.read(QStringLiteral("lesson.TXT")), QByteArray("Caf\xe9\r\ntwo\r\n"));
+    EXPECT_EQ(dir.read(QStringLiteral("lesson.TXT")), QByteArray("Caf\xc3\xa9 na\xc3\xafve\ntwo\n"));
 }
 
 TEST(ConvertToolTest, PrintsToPdf)

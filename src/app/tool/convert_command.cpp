@@ -130,10 +130,17 @@ QByteArray save(QTextDocument& document, Format format)
         // A picture has no text: Qt marks its place with the object replacement character.
         QString plain = document.toPlainText();
         plain.remove(QChar::ObjectReplacementCharacter);
-        QString text = textfile::splitLines(plain).join(QStringLiteral("\r\n"));
+        // An export for people and the desktop's own programs, not one of the program's data files:
+        // UTF-8 with the desktop's line ends.
+#ifdef Q_OS_WIN
+        const QString lineEnd = QStringLiteral("\r\n");
+#else
+        const QString lineEnd = QStringLiteral("\n");
+#endif
+        QString text = textfile::splitLines(plain).join(lineEnd);
         if (!text.isEmpty())
-            text += QStringLiteral("\r\n");
-        return textcodec::encode(text);
+            text += lineEnd;
+        return text.toUtf8();
     }
     case Format::Pdf: return pdf(document);
     }
