@@ -9,6 +9,8 @@
 #include "teacher/student_records.h"
 
 #include <QApplication>
+
+#include <cstdio>
 #include <QDirIterator>
 #include <QFile>
 #include <QScreen>
@@ -113,8 +115,21 @@ BenchProgram& benchProgram()
     return program;
 }
 
+namespace {
+
+// Qt's notes (the offscreen plugin's "does not support propagateSizeHints()" for every window, by
+// the thousand) would bury the measurements; only its errors are shown.
+void onlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
 int runBenchmarks(int argc, char** argv)
 {
+    qInstallMessageHandler(onlyErrors);
     // The offscreen platform's screen, made as large as a classroom display.
     QTemporaryDir config;
     const QString configFile = config.filePath(QStringLiteral("screen.json"));

@@ -18,7 +18,14 @@ class BenchPlatform : public Platform {
 public:
     MessageAnswer messageBox(const QString&, MessageButtons buttons, const QString&, QWidget*) override
     {
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        switch (buttons) {
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::SaveDiscardCancel:
+            return MessageAnswer::Discard;
+        default:
+            return MessageAnswer::No;
+        }
     }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
     std::optional<QString> passwordBox(const QString&, const QString&, QWidget*) override { return {}; }
