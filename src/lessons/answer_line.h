@@ -5,7 +5,7 @@
 //   "+", the right choice, the choices       ChooseAnswer
 //   "#", two characters of token number, the right choice, the choices   ChooseForWord
 // The code list holds one code character per token, separated by single spaces.
-#include "lessons/exercise_kind.h"
+#include "shell/exercise_kind.h"
 #include "lessons/random_source.h"
 #include "lessons/tokens.h"
 

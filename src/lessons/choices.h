@@ -2,7 +2,7 @@
 // The choices of a "+" (ChooseAnswer) or "#" (ChooseForWord) answer line: the texts written in
 // square brackets, in file order. Text outside brackets is ignored; a "[" inside a choice belongs to
 // its text.
-#include "lessons/exercise_kind.h"
+#include "shell/exercise_kind.h"
 #include "shell/program_state.h"
 
 #include <QStringList>

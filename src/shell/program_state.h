@@ -2,7 +2,7 @@
 // The program-wide variables through which the screens hand data to each other. One instance
 // lives for the whole run and is never saved; every text starts empty, every number 0, every
 // flag false. Each variable's writers and readers are listed beside it.
-#include "lessons/exercise_kind.h"
+#include "shell/exercise_kind.h"
 
 #include <QString>
 #include <cstdint>
