@@ -1,4 +1,7 @@
 #include "app/screen_navigator.h"
+#include "teacher/progress_chart_form.h"
+#include "teacher/stu_list.h"
+#include "teacher/stu_manage_form.h"
 
 #include "lessons/review_options.h"
 #include "lessons/unlock_form.h"
@@ -107,6 +110,18 @@ void ScreenNavigator::showTeacherMenu(QWidget* from)
     closeScreen(from);
 }
 
+void ScreenNavigator::showStudentManagement(QWidget* from)
+{
+    showStuManageForm(*context_);
+    closeScreen(from);
+}
+
+void ScreenNavigator::showRoster(QWidget* from)
+{
+    showStuList(*context_);
+    closeScreen(from);
+}
+
 void ScreenNavigator::showInEditor(const QTextDocument& document, const QTextDocument* answerKey, QWidget* from)
 {
     ShowInEditor(*context_, document, answerKey);
@@ -131,6 +146,11 @@ void ScreenNavigator::showClassChooser(QWidget* opener, std::function<void()> si
 void ScreenNavigator::showSoundOptions(QWidget* opener) { ::showSoundOptions(*context_, opener); }
 
 void ScreenNavigator::showPasswordChange(QWidget* opener) { showChangePassword(*context_, opener); }
+
+void ScreenNavigator::showProgressChart(const QString& className, QWidget* over)
+{
+    openProgressChart(*context_, className, over);
+}
 
 QWidget* ScreenNavigator::makeUnlockExercise(QWidget* map, std::function<void(bool)> closed)
 {

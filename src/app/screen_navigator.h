@@ -19,6 +19,8 @@ public:
     bool showReviewChooser(QWidget* from) override;
     bool showWorksheetChooser(QWidget* from) override;
     void showTeacherMenu(QWidget* from) override;
+    void showStudentManagement(QWidget* from) override;
+    void showRoster(QWidget* from) override;
     void showInEditor(const QTextDocument& document, const QTextDocument* answerKey, QWidget* from) override;
     void showGlossary() override;
     void showLessonText(const QString& topic) override;
@@ -27,6 +29,7 @@ public:
     void showClassChooser(QWidget* opener, std::function<void()> signedIn) override;
     void showSoundOptions(QWidget* opener) override;
     void showPasswordChange(QWidget* opener) override;
+    void showProgressChart(const QString& className, QWidget* over) override;
     QWidget* makeUnlockExercise(QWidget* map, std::function<void(bool)> closed) override;
 
 protected:

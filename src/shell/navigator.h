@@ -23,6 +23,9 @@ public:
     virtual bool showReviewChooser(QWidget* from) = 0;
     virtual bool showWorksheetChooser(QWidget* from) = 0;
     virtual void showTeacherMenu(QWidget* from) = 0;
+    // The teacher's student management, and the roster editor of the class the program state holds.
+    virtual void showStudentManagement(QWidget* from) = 0;
+    virtual void showRoster(QWidget* from) = 0;
     // The editor with a worksheet and its key, or with a report (no key); `from` closes once the
     // editor shows.
     virtual void showInEditor(const QTextDocument& document, const QTextDocument* answerKey, QWidget* from) = 0;
@@ -36,6 +39,8 @@ public:
     virtual void showClassChooser(QWidget* opener, std::function<void()> signedIn) = 0;
     virtual void showSoundOptions(QWidget* opener) = 0;
     virtual void showPasswordChange(QWidget* opener) = 0;
+    // The progress chart of a class, over the screen that asked for it.
+    virtual void showProgressChart(const QString& className, QWidget* over) = 0;
     // The quest map's unlock exercise, made hidden over `map` (the map shows it after its zoom);
     // `closed` is told whether the chest was opened.
     virtual QWidget* makeUnlockExercise(QWidget* map, std::function<void(bool)> closed) = 0;

@@ -4,7 +4,6 @@
 #include "shell/screen_style.h"
 #include "teacher/change_options_layout.h"
 #include "teacher/change_password.h"
-#include "teacher/stu_manage_form.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -81,8 +80,7 @@ void ChangeOptions::placeControls()
 
 void ChangeOptions::openStudentManagement()
 {
-    showStuManageForm(context_);
-    close();
+    context_.navigator.showStudentManagement(this);
 }
 
 void ChangeOptions::openWorksheetChooser()

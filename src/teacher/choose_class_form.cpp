@@ -4,11 +4,9 @@
 #include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 #include "teacher/class_reports.h"
-#include "teacher/progress_chart_form.h"
 #include "teacher/stu_manage_form.h"
 #include "teacher/student_order.h"
 #include "teacher/sign_in.h"
-#include "teacher/stu_list.h"
 #include "teacher/student_records.h"
 #include "teacher/wait_cursor.h"
 
@@ -195,8 +193,10 @@ void ChooseClassForm::editClass(const QString& className)
 {
     context_.state.CurrentClass = className;
     KeepOpen = true;
-    showStuList(context_);
-    closeWithOpener();
+    QWidget* opener = parentWidget();
+    // The roster takes the place of the screen that opened the chooser, which goes with it.
+    context_.navigator.showRoster(opener ? opener : this);
+    close();
 }
 
 void ChooseClassForm::deleteClass(const QString& className)
@@ -259,7 +259,7 @@ void ChooseClassForm::chartClass(const QString& className)
     KeepOpen = true;
     QWidget* opener = parentWidget();
     close();
-    openProgressChart(context_, className, opener);
+    context_.navigator.showProgressChart(className, opener);
 }
 
 void ChooseClassForm::exportClass(const QString& entry)
@@ -278,14 +278,6 @@ void ChooseClassForm::ShowReportInEditor(const QTextDocument& report)
     // The editor takes the place of the screen that opened the chooser, which goes with it.
     context_.navigator.showInEditor(report, nullptr, opener ? opener : this);
     close();
-}
-
-void ChooseClassForm::closeWithOpener()
-{
-    QWidget* opener = parentWidget();
-    close();
-    if (opener)
-        opener->close();
 }
 
 void ChooseClassForm::tell(const QString& text) { ask(text, MessageButtons::Ok, ProgramName); }

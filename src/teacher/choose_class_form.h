@@ -50,7 +50,6 @@ private:
     // Hands the finished report to the editor and leaves the teacher there.
     void ShowReportInEditor(const QTextDocument& report);
     // Closes the chooser and the screen it was opened over.
-    void closeWithOpener();
 
     AppContext& context_;
     QLabel* heading_ = nullptr;

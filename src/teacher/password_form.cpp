@@ -5,7 +5,6 @@
 #include "shell/close_on_deactivation.h"
 #include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
-#include "teacher/change_options.h"
 #include "teacher/masked_box.h"
 #include "teacher/teacher_password.h"
 
@@ -85,8 +84,7 @@ void PasswordForm::checkPassword()
     // the new line, the plain one stays and the next sign-in tries again.
     UpgradePlainTeacherPassword(context_.folder, StoredPassword, typed);
     warnOfAnUnsafeShare();
-    showChangeOptions(context_);
-    close();
+    context_.navigator.showTeacherMenu(this);
     if (opener_)
         opener_->close();
 }

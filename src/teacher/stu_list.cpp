@@ -3,7 +3,6 @@
 #include "platform/twips.h"
 #include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
-#include "teacher/change_options.h"
 #include "teacher/wait_cursor.h"
 
 #include <QCheckBox>
@@ -336,8 +335,7 @@ void StuList::finished()
             return;
         }
     }
-    showChangeOptions(context_);
-    close();
+    context_.navigator.showTeacherMenu(this);
 }
 
 StuList* showStuList(AppContext& context)

@@ -3,12 +3,10 @@
 #include "platform/atomic_file.h"
 #include "platform/twips.h"
 #include "shell/screen_style.h"
-#include "teacher/change_options.h"
 #include "teacher/choose_class_form.h"
 #include "teacher/class_name.h"
 #include "teacher/progress_chart_form.h"
 #include "teacher/results_csv.h"
-#include "teacher/stu_list.h"
 #include "teacher/student_records.h"
 
 #include <QDir>
@@ -139,21 +137,16 @@ void StuManageForm::createClass()
         break;
     }
     context_.state.CurrentClass = name;
-    showStuList(context_);
-    close();
+    context_.navigator.showRoster(this);
 }
 
 void StuManageForm::openChooser(std::int16_t mode)
 {
     context_.state.ClassChooserMode = mode;
-    showClassChooser(context_, this);
+    context_.navigator.showClassChooser(this, {});
 }
 
-void StuManageForm::exitManagement()
-{
-    showChangeOptions(context_);
-    close();
-}
+void StuManageForm::exitManagement() { context_.navigator.showTeacherMenu(this); }
 
 void ExportResults(AppContext& context, const QStringList& classes, QWidget* parent)
 {

@@ -3,7 +3,7 @@
 // folder; the students of a class are the record files in its folder, each named by a key made from
 // the student's password (teacher/record_key.h) followed by ".stu". A record is plain text, one
 // line per entry: line 1 the date of the last sign-in ("*****" before the first), line 2 the first
-// name, line 3 the last name, then the result groups (teacher/quest_result.h).
+// name, line 3 the last name, then the result groups (teacher/record_quest_result.h).
 //
 // The program folder may be shared by several computers, and students may be able to write into
 // `students`. So a class is only a real folder directly inside `students` and a record only a
