@@ -74,27 +74,27 @@ StuList::StuList(AppContext& context) : context_(context), students_(context.fol
 
 void StuList::buildControls(double W, double H)
 {
-    QLabel* background = stretchedPicture(this, QStringLiteral("Image1"),
-                                          context_.folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
-    placeTwips(background, 0, 0, W + 200, H);
-
-    const double optionsTop = H - 1.2 * OptionsHeight;
+    background_ = stretchedPicture(this, QStringLiteral("Image1"),
+                                   context_.folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
     const double panelLeft = W - PanelWidth - ListLeft;
-    const double totalTop = optionsTop - 2 * TotalHeight;
+
+    // Which class is open, above its list.
+    classLabel_ = makeLabel(this, QStringLiteral("ClassLabel"),
+                            QStringLiteral("Class: ") + context_.state.CurrentClass, timesFont(14.25));
+    setTextColour(classLabel_, Qt::white);
+    placeTwips(classLabel_, ListLeft, 150, panelLeft - 2 * ListLeft, ListTop - 180);
 
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setFont(timesFont(12));
     setBackgroundColour(list1_, ListColour);
     setTextColour(list1_, Qt::black);
-    placeTwips(list1_, ListLeft, ListTop, panelLeft - 2 * ListLeft, totalTop - 120 - ListTop);
     connect(list1_, &QListWidget::itemDoubleClicked, this, &StuList::editStudent);
     list1_->setAccessibleName(QStringLiteral("Students"));
 
     label1_ = makeLabel(this, QStringLiteral("Label1"), {}, timesFont(12));
     setBackgroundColour(label1_, PaleYellow);
     setTextColour(label1_, Qt::black);
-    placeTwips(label1_, ListLeft, totalTop, TotalWidth, TotalHeight);
 
     // The directions and the student panel share their place: the panel, while shown, covers them.
     label6_ = makeLabel(this, QStringLiteral("Label6"), DirectionsText, timesFont(12));
@@ -111,7 +111,6 @@ void StuList::buildControls(double W, double H)
     frame1_->hide();
 
     frame2_ = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Options"));
-    placeTwips(frame2_, (W - OptionsWidth) / 2, optionsTop, OptionsWidth, OptionsHeight);
     const std::array<std::pair<const char*, const char*>, 4> options{{{"Command1", "Add Student"},
                                                                       {"Command3", "Edit Student"},
                                                                       {"Command2", "Remove Student"},
@@ -132,7 +131,26 @@ void StuList::buildControls(double W, double H)
     enterActsAsDoubleClick(list1_, edit_);
     connect(remove_, &QPushButton::clicked, this, &StuList::removeStudent);
     connect(buttons[3], &QPushButton::clicked, this, &StuList::finished);
-    background->lower();
+    layOutToHeight(W, H);
+    background_->lower();
+}
+
+void StuList::layOutToHeight(double W, double H)
+{
+    placeTwips(background_, 0, 0, W + 200, H);
+    const double optionsTop = H - 1.2 * OptionsHeight;
+    const double panelLeft = W - PanelWidth - ListLeft;
+    const double totalTop = optionsTop - 2 * TotalHeight;
+    placeTwips(list1_, ListLeft, ListTop, panelLeft - 2 * ListLeft, totalTop - 120 - ListTop);
+    placeTwips(label1_, ListLeft, totalTop, TotalWidth, TotalHeight);
+    placeTwips(frame2_, (W - OptionsWidth) / 2, optionsTop, OptionsWidth, OptionsHeight);
+}
+
+void StuList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The screen less the window's title bar: the Options stand inside what the window shows.
+    layOutToHeight(twips::fromPixels(width()), twips::fromPixels(height()));
 }
 
 void StuList::buildStudentPanel()

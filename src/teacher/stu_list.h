@@ -23,8 +23,13 @@ public:
     std::int16_t NumberofKids = 0; // records in the class, as last counted
     bool NewName = false;          // the panel adds a new student (true) or edits the selected one
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildControls(double W, double H);
+    // The controls whose place depends on the window's height: the list, the total, the Options.
+    void layOutToHeight(double W, double H);
     void buildStudentPanel();
     void FillRoster();
     void ShowClassTotal();
@@ -44,6 +49,8 @@ private:
     AppContext& context_;
     StudentsFolder students_;
     Roster roster_; // parallel to List1 row for row, but for the placeholder row of an added student
+    QLabel* background_ = nullptr;
+    QLabel* classLabel_ = nullptr;
     QListWidget* list1_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label6_ = nullptr;

@@ -365,3 +365,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FinishCase>& row) { return row.param.name; });
 
 } // namespace
+
+namespace {
+
+// The roster names its class, and its Options stay inside what the window shows: the window is the
+// screen less its title bar, not the screen (at 800 x 600 they ran 5 px past the bottom).
+TEST_F(StuListTest, NamesItsClassAndKeepsItsOptionsInsideTheWindow)
+{
+    platform.screen = twips::fromPixels(QSize(800, 600));
+    open();
+    EXPECT_EQ(child<QLabel>(form, QStringLiteral("ClassLabel"))->text(), QStringLiteral("Class: Room 5"));
+    form->resize(800, 575);
+    QApplication::processEvents();
+    const QRect options = child<QGroupBox>(form, QStringLiteral("Frame2"))->geometry();
+    EXPECT_LE(options.bottom(), form->height() - 1) << options.bottom() << " in a window of " << form->height();
+    EXPECT_LT(child<QLabel>(form, QStringLiteral("Label1"))->geometry().bottom(), options.top());
+}
+
+}  // namespace
