@@ -21,7 +21,6 @@ constexpr double BannerTop = 1020;
 constexpr double QuestWidth = 8475;
 constexpr double QuestHeight = 645;
 constexpr double FirstQuestTop = 2940;
-constexpr double BandHeight = 600;
 constexpr double PagingWidth = 2865;
 constexpr double PagingHeight = 555;
 constexpr double BackLeft = 210;
@@ -74,7 +73,8 @@ void QuestOptions::buildControls(double W, double H)
         const double left = (W - QuestWidth) / 2;
         const double top = FirstQuestTop + i * 1.3 * QuestHeight;
         QLabel* band = stretchedPicture(this, QStringLiteral("ColorBack_%1").arg(i), folder.path(QStringLiteral("\\graphics\\colorback.jpg")));
-        placeTwips(band, left - 90, top - 60, QuestWidth - 180, BandHeight);
+        // Behind its button, hidden by it: offset, it stood out in pink above and beside the button.
+        placeTwips(band, left, top, QuestWidth, QuestHeight);
         band->hide();
         colorBacks_[static_cast<std::size_t>(i)] = band;
 

@@ -55,16 +55,21 @@ int main(int argc, char** argv)
     click(title->findChild<QPushButton*>(QStringLiteral("Command1")));
     QWidget* chooser = waitFor("QuestOptions");
     tour.shot("quest-chooser");
-    for (int page = 0; page < 4; ++page) {
+    // Page on to the topic's quest (its page shot too, when it is not the first), and choose it. A
+    // long caption may stand on two lines: the button's accessible name is the caption as one line.
+    constexpr int Pages = 8;
+    for (int page = 0; page < Pages; ++page) {
         for (int i = 0; i < 5; ++i) {
             auto* b = chooser->findChild<QPushButton*>(QStringLiteral("QuestButton_%1").arg(i));
-            if (b->isVisible() && b->text().startsWith(topic + QStringLiteral("-- "))) {
+            if (b->isVisible() && b->accessibleName().startsWith(topic + QStringLiteral("-- "))) {
+                if (page > 0)
+                    tour.shot(QStringLiteral("quest-chooser-page-%1").arg(page + 1).toStdString().c_str());
                 click(b);
-                page = 4;
+                page = Pages;
                 break;
             }
         }
-        if (page < 4)
+        if (page < Pages)
             click(chooser->findChild<QPushButton*>(QStringLiteral("Command3")));
     }
     auto* list = chooser->findChild<QListWidget*>(QStringLiteral("LessonList"));
