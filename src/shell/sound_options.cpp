@@ -55,6 +55,14 @@ void SoundOptions::buildControls()
     soundOff_->setObjectName(QStringLiteral("SoundOff"));
     placeTwips(soundOff_, 240, 1200, 300, 300);
     soundOn_->setChecked(true);
+    // The dots stand on white with a black mark: in the window's lilac the chosen one was hard to see.
+    for (QRadioButton* option : {soundOn_, soundOff_}) {
+        QPalette dot = option->palette();
+        dot.setColor(QPalette::Base, Qt::white);
+        dot.setColor(QPalette::Text, Qt::black);
+        dot.setColor(QPalette::WindowText, Qt::black);
+        option->setPalette(dot);
+    }
 
     QFont labelFont = timesFont(11.25);
     labelFont.setUnderline(false);  // not the frame's underline

@@ -1,3 +1,4 @@
+#include "lessons/text_contrast.h"
 #include "shell/navigation.h"
 #include "shell/sound_choice.h"
 #include "shell/sound_options.h"
@@ -160,3 +161,17 @@ TEST_F(SoundOptionsTest, MainMenuFollowsTheSavedSettingOnlyAtItsNextCreation)
 }
 
 } // namespace
+
+namespace {
+
+// The chosen dot must be seen: its mark stands out from its circle as text from its background.
+TEST_F(SoundOptionsTest, TheChosenDotStandsOutFromItsCircle)
+{
+    QWidget* d = open();
+    for (const char* name : {"SoundOn", "SoundOff"}) {
+        const QPalette palette = d->findChild<QRadioButton*>(QLatin1String(name))->palette();
+        EXPECT_GE(contrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base)), ReadableContrast) << name;
+    }
+}
+
+}  // namespace
