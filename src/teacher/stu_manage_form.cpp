@@ -83,19 +83,23 @@ void StuManageForm::buildControls(double W, double H)
                                              {"Class Report", frame2_, 0},
                                              {"Individual Report", frame2_, 1},
                                              {"Exit Student Management", this, 0}}};
+    // The buttons' own font, not underlined: a font set on a widget keeps what it does not set
+    // itself from its parent, and the frames' captions are underlined.
+    QFont buttonFont = timesFont(20.25);
+    buttonFont.setUnderline(false);
     for (std::size_t i = 0; i < places.size(); ++i) {
         QPushButton* button = makeButton(places[i].frame, QStringLiteral("Command1_%1").arg(i),
-                                         QString::fromLatin1(places[i].caption), timesFont(20.25));
+                                         QString::fromLatin1(places[i].caption), buttonFont);
         placeTwips(button, (FrameWidth - ButtonWidth) / 2, FrameCaption + places[i].row * ButtonSpacing, ButtonWidth,
                    ButtonHeight);
         command1_[i] = button;
     }
     // The results export sits in the room left below the two reports.
-    exportButton_ = makeButton(frame2_, QStringLiteral("Command1_6"), ExportResultsCaption, timesFont(20.25));
+    exportButton_ = makeButton(frame2_, QStringLiteral("Command1_6"), ExportResultsCaption, buttonFont);
     placeTwips(exportButton_, (FrameWidth - ButtonWidth) / 2, FrameCaption + 2 * ButtonSpacing, ButtonWidth,
                ButtonHeight);
     QPushButton* chartButton =
-        makeButton(frame2_, QStringLiteral("Command1_7"), ProgressChartCaption, timesFont(20.25));
+        makeButton(frame2_, QStringLiteral("Command1_7"), ProgressChartCaption, buttonFont);
     placeTwips(chartButton, (FrameWidth - ButtonWidth) / 2, FrameCaption + 3 * ButtonSpacing, ButtonWidth,
                ButtonHeight);
     placeTwips(command1_[5], (W - ButtonWidth) / 2, H - 2.2 * ButtonHeight, ButtonWidth, ButtonHeight);

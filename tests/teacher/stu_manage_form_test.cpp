@@ -209,4 +209,12 @@ TEST_F(StuManageFormTest, ExportAsksBeforeReplacingAFile)
     EXPECT_TRUE(dir.read(QStringLiteral("out.csv")).contains("Art,Bo,Kim"));
 }
 
+// Buttons, not links: the frames' underlined captions must not pass to the buttons in them.
+TEST_F(StuManageFormTest, TheButtonsAreNotUnderlinedLikeTheirFramesCaptions)
+{
+    StuManageForm* form = open();
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->font().underline()) << button->text().toStdString();
+}
+
 } // namespace
