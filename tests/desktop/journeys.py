@@ -615,6 +615,18 @@ def class_management(j):
         p.press(chooser, "OK")
         roster = p.window("Create/ Edit Class")
         listed = p.control(roster, "Students", role=LIST)
+    with j.step("the class listed by last name, its name shown"):
+        names = [d.name(r) for r in d.children(listed)]
+        expect(names == ["Bo Kim", "Ann Lee", "Zoe Nunez"], "the class is listed as %r" % names)
+        expect(any(t == "Class: Room 7" for t in p.texts(roster)), "the roster does not name its class")
+    with j.step("Add Student: the password shown while Show password is ticked, then Cancel"):
+        p.press(roster, "Add Student")
+        fill(p, roster, "Password", "sun5")
+        box = p.control(roster, "Password", role=TEXT)
+        expect(d.text_of(box) != "sun5", "the password is shown before Show password is ticked")
+        p.click(p.control(roster, "Show password", role=TOGGLE))
+        d.wait_for(lambda: d.text_of(box) == "sun5", "the typed password shown")
+        p.press(roster, "Cancel")
     with j.step("Edit Student: Bo becomes Bob, his results stay"):
         p.choose(roster, "Students", "Bo Kim")
         p.press(roster, "Edit Student")
@@ -625,6 +637,12 @@ def class_management(j):
         expect(lines is not None and "100%" in lines, "Bob's record: %r" % lines)
     with j.step("Remove Student: Zoe"):
         p.choose(roster, "Students", "Zoe Nunez")
+        p.press(roster, "Remove Student")
+        # Enter answers the question's default button, No: nothing is deleted.
+        p.message()
+        d.key("Return")
+        p.no_window("Confirm Student Delete.")
+        expect(record_lines(room7, "Zoe") is not None, "Enter deleted Zoe's record")
         p.press(roster, "Remove Student")
         p.answer("Are you sure you want to delete Zoe Nunez?", "Yes")
         d.wait_for(lambda: record_lines(room7, "Zoe") is None, "Zoe's record gone")
@@ -688,6 +706,13 @@ def glossary(j):
         text = d.wait_for(lambda: d.text_of(p.control(viewer, "Lesson text", role=TEXT)), "the lesson text")
         expect("verb" in text.lower(), "the lesson text of Verbs reads: %r" % text[:200])
         p.no_window("Grammar Glossary")
+    with j.step("the lesson text stands on white, where its colours read"):
+        x, y, w, h = d.extents(p.control(viewer, "Lesson text", role=TEXT))
+        shot = os.path.join(j.options.out, "glossary-lesson-text.png")
+        d.run("import", "-window", "root", shot)
+        white = d.run("convert", shot, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "-fuzz", "3%", "-fill", "black",
+                      "+opaque", "white", "-format", "%[fx:mean]", "info:").stdout.strip()
+        expect(float(white) > 0.6, "only %s of the lesson text's box is white" % white)
     with j.step("Continue, back to the main menu, Quit"):
         p.press(viewer, "Continue")
         p.no_window("Directions")
