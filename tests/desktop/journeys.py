@@ -777,11 +777,15 @@ def worksheet(j):
         for line in ("Directions: Underline every noun in each sentence.", "1)   " + first):
             expect(line in sheet, "%r is not in the worksheet" % line)
     with j.step("Answers, and back"):
+        quit_place = d.extents(p.control(editor, "Quit", role=BUTTON))
         p.press(editor, "Answers", role=TOGGLE)
         key_box = d.wait_for(lambda: next((b for b in p.find_all(editor, role=TEXT)
                                            if d.text_of(b).startswith(FIND_NOUNS + "\n*Answer Key*")), None),
                              "the answer key")
         expect(not d.showing(sheet_box), "the worksheet is still shown beside its key")
+        # The caption grew to "Worksheet": Quit beside it stays where the pointer was.
+        moved = d.extents(p.control(editor, "Quit", role=BUTTON))
+        expect(moved == quit_place, "Quit moved from %r to %r" % (quit_place, moved))
         p.press(editor, "Worksheet", role=TOGGLE)  # the same button, named for what it shows next
         p.control(editor, "Answers", role=TOGGLE)
         d.wait_for(lambda: d.showing(sheet_box), "the worksheet shown again")
