@@ -2,6 +2,7 @@
 
 #include "lessons/answer_line.h"
 #include "lessons/choices.h"
+#include "lessons/fairness_check.h"
 #include "lessons/tokens.h"
 
 namespace {
@@ -240,6 +241,7 @@ void CheckSentence(const QString& sentence, const QString& answer, int line, con
                    const TranslationTable* translations, FindingSink& sink)
 {
     SentenceChecker(sentence, answer, line, files, translations, sink).run();
+    CheckSentenceFairness(sentence, answer, line, files, sink);
 }
 
 void CheckLesson(const Lesson& lesson, const LessonFiles& files, const TranslationTable* translations,
@@ -266,4 +268,5 @@ void CheckLesson(const Lesson& lesson, const LessonFiles& files, const Translati
     for (qsizetype i = 0; i < answered; ++i)
         CheckSentence(lesson.sentence(i), lesson.answer(i), static_cast<int>(i + 1), files, translations, sink);
     CheckDecoyVariety(lesson, answered, files, sink);
+    CheckAnswerSpread(lesson, files, sink);
 }

@@ -249,18 +249,39 @@ INSTANTIATE_TEST_SUITE_P(
                   error(FindingNouns + QStringLiteral(".que"), 20, "repeats Nouns/Finding Nouns.que:1"), 1},
         FaultCase{"PunctuationDecoysAllAlike",
                   [](const CleanFolder& f) {
-                      // Every even line of the comma lesson has one decoy; taking it out leaves none anywhere.
+                      // The odd lines of the comma lesson have two decoys, the even lines one; taking the
+                      // last one out of the odd lines leaves one in every sentence.
                       QStringList sentences = f.lines(QStringLiteral("Commas/Comma Places.que"));
                       QStringList answers = f.lines(QStringLiteral("Commas/Comma Places.ans"));
-                      for (qsizetype i = 1; i < sentences.size(); i += 2) {
-                          sentences[i].replace(sentences[i].lastIndexOf(QStringLiteral("@ @")), 3, QLatin1Char('*'));
-                          answers[i] = QStringLiteral("*, A , N V .");
+                      for (qsizetype i = 0; i < sentences.size(); i += 2) {
+                          sentences[i].replace(sentences[i].lastIndexOf(QStringLiteral("@ @")), 3, QLatin1Char('@'));
+                          answers[i] = QStringLiteral("*, A , N N V .");
                       }
                       f.writeLines(QStringLiteral("Commas/Comma Places.que"), sentences);
                       f.writeLines(QStringLiteral("Commas/Comma Places.ans"), answers);
                   },
                   warning(QStringLiteral("Commas/Comma Places.que"), 0,
-                          "all 20 punctuation sentences have 0 blank slots where the mark asked for does not belong"),
+                          "all 20 punctuation sentences have 1 blank slot where the mark asked for does not belong"),
+                  1},
+        // Every right answer on button 1: a child who always presses it passes.
+        FaultCase{"RightAnswersCrowdOneButton",
+                  [](const CleanFolder& f) {
+                      QStringList answers;
+                      for (int i = 0; i < 20; ++i)
+                          answers << QStringLiteral("+1[geese][gooses][geeses]");
+                      f.writeLines(QStringLiteral("Nouns/Noun Choices.ans"), answers);
+                  },
+                  warning(QStringLiteral("Nouns/Noun Choices.ans"), 0,
+                          "the right answer is on button 1 in 20 of the 20 quest sentences (100%)"),
+                  2},
+        FaultCase{"RightAnswersInARowOnOneButton",
+                  [](const CleanFolder& f) {
+                      QStringList answers = f.lines(QStringLiteral("Nouns/Noun Choices.ans"));
+                      for (int i = 11; i < 16; ++i)
+                          answers[i] = QStringLiteral("+2[gooses][geese][geeses]");
+                      f.writeLines(QStringLiteral("Nouns/Noun Choices.ans"), answers);
+                  },
+                  warning(QStringLiteral("Nouns/Noun Choices.ans"), 12, "on button 2 in 5 sentences in a row"),
                   1},
         FaultCase{"DrawWithoutCode",
                   [](const CleanFolder& f) { f.replaceLine(FindingNounsAnswers, 3, QStringLiteral("**       ")); },
