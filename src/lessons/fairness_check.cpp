@@ -61,6 +61,19 @@ const char* const NumberWords[] = {"", "one", "two", "three", "four", "five", "s
 
 }  // namespace
 
+int DecoySlots(const QString& sentence, const QString& answer)
+{
+    if (AnswerKindOf(answer) != ExerciseKind::FindCode || !IsPunctuationCode(WrittenCode(answer)))
+        return -1;
+    const QString target = WrittenCode(answer);
+    const QString codeList = answer.mid(AnswerHeaderLength);
+    const QStringList captions = SplitSentence(sentence);
+    int decoys = 0;
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        decoys += IsBlankSlot(captions.at(i)) && TokenCode(codeList, i) != target ? 1 : 0;
+    return decoys;
+}
+
 void CheckAnswerSpread(const Lesson& lesson, const LessonFiles& files, FindingSink& sink)
 {
     const qsizetype quest = std::min({lesson.sentences.size(), lesson.answers.size(), QuestChests});
@@ -128,22 +141,11 @@ void CheckSentenceFairness(const QString& sentence, const QString& answer, int l
             }
         }
     }
-    if (kind == ExerciseKind::FindCode && IsPunctuationCode(WrittenCode(answer))) {
-        const QString target = WrittenCode(answer);
-        const QString codeList = answer.mid(AnswerHeaderLength);
-        int blanks = 0;
-        int decoys = 0;
-        for (qsizetype i = 0; i < captions.size(); ++i) {
-            if (!IsBlankSlot(captions.at(i)))
-                continue;
-            ++blanks;
-            decoys += TokenCode(codeList, i) != target ? 1 : 0;
-        }
-        if (blanks > 0 && decoys == 0) {
-            sink.warning(files.sentenceFile, line,
-                         QStringLiteral("every blank of this sentence takes the mark asked for, so clicking every "
-                                        "gap is right without the rule: add a blank where it does not belong"));
-        }
+    const bool hasBlank = std::any_of(captions.begin(), captions.end(), IsBlankSlot);
+    if (hasBlank && DecoySlots(sentence, answer) == 0) {
+        sink.warning(files.sentenceFile, line,
+                     QStringLiteral("every blank of this sentence takes the mark asked for, so clicking every "
+                                    "gap is right without the rule: add a blank where it does not belong"));
     }
     // A blank slot stands for a missing mark: "8_15" is a time, "May 4_ 2015" a date.
     QStringList shown = captions;

@@ -14,6 +14,10 @@ inline constexpr double MaxShareOfTwoButtons = 0.65;
 inline constexpr double MaxShareOfMoreButtons = 0.50;
 inline constexpr int MaxRunOnOneButton = 4;
 
+// A punctuation sentence asks for a mark in its blank slots; the slots where that mark does not
+// belong are its decoys. The count of decoys, or -1 when the sentence is no punctuation exercise.
+int DecoySlots(const QString& sentence, const QString& answer);
+
 // The spread of a lesson's right answers over its buttons, in its quest sentences.
 void CheckAnswerSpread(const Lesson& lesson, const LessonFiles& files, FindingSink& sink);
 

@@ -200,21 +200,6 @@ private:
     const qsizetype tokens_;
 };
 
-// A punctuation sentence asks for a mark in its blank slots; the slots where that mark does not
-// belong are its decoys. The count of decoys, or -1 when the sentence is no punctuation exercise.
-int DecoySlots(const QString& sentence, const QString& answer)
-{
-    if (AnswerKindOf(answer) != ExerciseKind::FindCode || !IsPunctuationCode(WrittenCode(answer)))
-        return -1;
-    const QString target = WrittenCode(answer);
-    const QString codeList = answer.mid(AnswerHeaderLength);
-    const QStringList captions = SplitSentence(sentence);
-    int decoys = 0;
-    for (qsizetype i = 0; i < captions.size(); ++i)
-        decoys += IsBlankSlot(captions.at(i)) && TokenCode(codeList, i) != target ? 1 : 0;
-    return decoys;
-}
-
 // A child who meets the same number of decoys in every sentence learns the count, not the rule.
 void CheckDecoyVariety(const Lesson& lesson, qsizetype answered, const LessonFiles& files, FindingSink& sink)
 {

@@ -144,6 +144,13 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     return prepared ? putInPlace(*prepared) : failure;
 }
 
+bool isTemporaryFileOf(const QString& name, const QString& fileName)
+{
+    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const QString prefix = QLatin1Char('.') + fileName + TemporaryInfix;
+    return name.startsWith(prefix) && suffix.match(name.mid(prefix.size())).hasMatch();
+}
+
 void removeOldTemporaryFiles(const QString& folder, const QString& fileName, std::chrono::seconds olderThan)
 {
     // Ours: ".<name>.syntavo-XXXXXX"; from earlier versions: ".<name>.XXXXXX".

@@ -41,6 +41,9 @@ std::optional<PreparedFile> prepareFile(const QString& path, const QByteArray& b
 // Renames the prepared file over its target; on failure the temporary file is removed.
 WriteResult putInPlace(const PreparedFile& prepared);
 
+// Whether `name` is the name of a temporary file this program makes for `fileName` in its folder.
+bool isTemporaryFileOf(const QString& name, const QString& fileName);
+
 // Removes the temporary files of `fileName` in `folder` (ours, and those of earlier versions,
 // ".<name>.XXXXXX") that are older than `olderThan`.
 void removeOldTemporaryFiles(const QString& folder, const QString& fileName,

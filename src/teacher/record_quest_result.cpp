@@ -2,7 +2,6 @@
 
 #include "quest/quest_results.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -15,9 +14,7 @@ const QChar GroupMark = QLatin1Char('*');
 QStringList recordsNamed(const QString& classFolder, const ResultOwner& owner)
 {
     QStringList named;
-    for (const QString& file : QDir(classFolder).entryList(QDir::Files | QDir::Hidden)) {
-        if (!isRecordFileName(file))
-            continue;
+    for (const QString& file : RecordFilesIn(classFolder)) {
         const QString path = classFolder + QLatin1Char('/') + file;
         const std::optional<QStringList> lines = ReadRecordLinesWhole(path);
         if (lines && recordLine(*lines, 2) == owner.firstName && recordLine(*lines, 3) == owner.lastName)

@@ -160,9 +160,14 @@ bool StudentsFolder::DeleteClass(const QString& name) const
 QStringList StudentsFolder::ListRecords(const QString& className) const
 {
     const QString folder = classPath(className);
-    if (folder.isEmpty() || !isRealFolder(folder))
+    return folder.isEmpty() ? QStringList() : RecordFilesIn(folder);
+}
+
+QStringList RecordFilesIn(const QString& classFolder)
+{
+    if (!isRealFolder(classFolder))
         return {};
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::NoSymLinks);
+    QStringList names = QDir(classFolder).entryList(QDir::Files | QDir::NoSymLinks);
     names.removeIf([](const QString& name) { return !isRecordFileName(name); });
     sortCaseBlind(names);
     return names;

@@ -92,6 +92,9 @@ QString recordKeyOf(const QString& fileName);
 // files are never taken for students.
 bool isRecordFileName(const QString& fileName);
 
+// The record files of a class folder given by its path, as StudentsFolder::ListRecords lists them.
+QStringList RecordFilesIn(const QString& classFolder);
+
 // A real folder: not a symbolic link (to a folder or to anything else).
 bool isRealFolder(const QString& path);
 

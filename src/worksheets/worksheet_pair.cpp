@@ -4,7 +4,6 @@
 #include "platform/text_file.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace worksheets {
 namespace {
@@ -12,10 +11,7 @@ namespace {
 // A file the atomic writer made for `target` in the target's own folder, named by its name alone.
 bool isNewFileOf(const QString& name, const QString& target)
 {
-    const QFileInfo info(target);
-    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    const QString prefix = QLatin1Char('.') + info.fileName() + atomicfile::TemporaryInfix;
-    return name.startsWith(prefix) && suffix.match(name.mid(prefix.size())).hasMatch();
+    return atomicfile::isTemporaryFileOf(name, QFileInfo(target).fileName());
 }
 
 QString beside(const QString& target, const QString& name) { return QFileInfo(target).absolutePath() + QLatin1Char('/') + name; }

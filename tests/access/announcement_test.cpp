@@ -66,18 +66,25 @@ protected:
                            [&](const Told& t) { return t.label == QLatin1String(label) && t.name == name; });
     }
     static int wrongChoice(const ProgramState& state) { return state.CorrectChoice == 1 ? 1 : 0; }
+    // The map of Lesson Two with its third chest (three choices) opened: the unlock exercise.
+    QWidget* openChestOfThreeChoices()
+    {
+        state.LessonName = QStringLiteral("Lesson Two");
+        auto* map = new QuestForm(context);
+        map->show();
+        map->clickChest(2);
+        QWidget* unlock = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (unlock = window(QStringLiteral("UnlockForm"))) != nullptr; }, 5000));
+        return unlock;
+    }
 
     std::vector<Told> events;
 };
 
 TEST_F(AnnouncementTest, TheUnlockExerciseTellsAWrongAndARightAnswer)
 {
-    state.LessonName = QStringLiteral("Lesson Two");
-    auto* map = new QuestForm(context);
-    map->show();
-    map->clickChest(2); // three choices
-    QWidget* unlock = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (unlock = window(QStringLiteral("UnlockForm"))) != nullptr; }, 5000));
+    QWidget* unlock = openChestOfThreeChoices();
+    ASSERT_NE(unlock, nullptr);
 
     const std::vector<Told> wrong = answer(unlock, wrongChoice(state));
     EXPECT_TRUE(tells(wrong, "WrongLabel", QStringLiteral("Wrong choice! Click \"Reset\" to try again!")));
@@ -113,12 +120,8 @@ TEST_F(AnnouncementTest, TheReviewTellsTheAnswerBoxEveryTimeEvenWhenItSaysTheSam
 TEST_F(AnnouncementTest, AKeyPressedBeforeTheExerciseWasOnScreenAnswersNothing)
 {
     setStaleKeyWindowForTesting(StaleKeyWindowMs);
-    state.LessonName = QStringLiteral("Lesson Two");
-    auto* map = new QuestForm(context);
-    map->show();
-    map->clickChest(2);  // three choices
-    QWidget* unlock = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (unlock = window(QStringLiteral("UnlockForm"))) != nullptr; }, 5000));
+    QWidget* unlock = openChestOfThreeChoices();
+    ASSERT_NE(unlock, nullptr);
     auto* wrongAnswer = child<QPushButton>(unlock, QStringLiteral("AnswerButton_%1").arg(wrongChoice(state)));
     ASSERT_NE(wrongAnswer, nullptr);
     events.clear();

@@ -54,6 +54,18 @@ QPushButton* button(QWidget* parent, const QString& objectName)
     return parent ? parent->findChild<QPushButton*>(objectName) : nullptr;
 }
 
+bool signInToFirstClass(ScriptedPlatform& platform, const QString& password)
+{
+    click(button(visibleWindow(QStringLiteral("Title")), QStringLiteral("Command2")));
+    QWidget* chooser = waitForWindow(QStringLiteral("ChooseClassForm"));
+    if (!chooser)
+        return false;
+    chooser->findChild<QListWidget*>(QStringLiteral("List1"))->item(0)->setSelected(true);
+    platform.nextInputs.push_back(password);
+    click(button(chooser, QStringLiteral("Command1")));
+    return true;
+}
+
 QuestRun QuestPlayer::play(const QString& topic, const QString& lesson, const QList<Answer>& answers)
 {
     QuestRun run;

@@ -16,6 +16,9 @@ QWidget* waitForWindow(const QString& objectName, int milliseconds = 5000);
 QWidget* visibleWindow(const QString& objectName);
 void click(QWidget* widget);
 QPushButton* button(QWidget* parent, const QString& objectName);
+// Student Sign-In on the main menu: the chooser's first class, OK, then the password typed into
+// the box that asks for it. False when no class chooser came.
+bool signInToFirstClass(ScriptedPlatform& platform, const QString& password);
 
 // How a chest is answered when the player has the choice.
 enum class Answer { Right, WrongThenRight, Skip };

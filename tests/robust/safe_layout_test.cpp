@@ -15,7 +15,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QListWidget>
 #include <unistd.h>
 
 namespace {
@@ -57,12 +56,7 @@ TEST_F(SafeLayoutTest, AStudentSignsInAndTheQuestIsRecordedWhileTheSettingsCanno
 {
     ASSERT_NE(showMainMenu(context), nullptr) << "the program starts on a read-only settings file";
 
-    questplayer::click(questplayer::button(questplayer::visibleWindow(QStringLiteral("Title")), QStringLiteral("Command2")));
-    QWidget* chooser = questplayer::waitForWindow(QStringLiteral("ChooseClassForm"));
-    ASSERT_NE(chooser, nullptr);
-    chooser->findChild<QListWidget*>(QStringLiteral("List1"))->item(0)->setSelected(true);
-    platform.nextInputs.push_back(QStringLiteral("pw"));
-    questplayer::click(questplayer::button(chooser, QStringLiteral("Command1")));
+    ASSERT_TRUE(questplayer::signInToFirstClass(platform, QStringLiteral("pw")));
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().text, QStringLiteral("Welcome Ann! Click <OK> to continue."));
     ASSERT_FALSE(state.StudentFile.isEmpty());

@@ -15,7 +15,6 @@
 #include "teacher/student_records.h"
 
 #include <QFile>
-#include <QListWidget>
 #include <unistd.h>
 
 namespace {
@@ -77,12 +76,7 @@ TEST_P(WriteFailureTest, NothingIsLostAndTheUserIsToldWhereItMatters)
         break;
     }
     case Operation::SignIn: {
-        questplayer::click(questplayer::button(questplayer::visibleWindow(QStringLiteral("Title")), QStringLiteral("Command2")));
-        QWidget* chooser = questplayer::waitForWindow(QStringLiteral("ChooseClassForm"));
-        ASSERT_NE(chooser, nullptr);
-        chooser->findChild<QListWidget*>(QStringLiteral("List1"))->item(0)->setSelected(true);
-        platform.nextInputs.push_back(QStringLiteral("pw"));
-        questplayer::click(questplayer::button(chooser, QStringLiteral("Command1")));
+        ASSERT_TRUE(questplayer::signInToFirstClass(platform, QStringLiteral("pw")));
         ASSERT_GE(platform.messages.size(), 2U);
         EXPECT_EQ(platform.messages[platform.messages.size() - 2].text, QStringLiteral("Welcome Ann! Click <OK> to continue."));
         EXPECT_EQ(platform.messages.back().text, signInNotSavedText(row.told));

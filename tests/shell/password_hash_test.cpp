@@ -1,5 +1,6 @@
 #include "shell/password_hash.h"
 
+#include "support/fast_hashing.h"
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
@@ -48,15 +49,6 @@ QString withParameters(const char* parameters)
     QString record = TodaysRecord;
     return record.replace(QStringLiteral("m=19456,t=2,p=1"), QLatin1String(parameters));
 }
-
-// The fast-hashing switch as a row needs it, turned back on (as every test runs) afterwards.
-class FastHashing {
-public:
-    explicit FastHashing(bool on) { passwordhash::useFastHashingForTesting(on); }
-    ~FastHashing() { passwordhash::useFastHashingForTesting(true); }
-    FastHashing(const FastHashing&) = delete;
-    FastHashing& operator=(const FastHashing&) = delete;
-};
 
 struct StoredCostCase {
     std::string name;

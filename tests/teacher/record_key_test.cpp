@@ -1,6 +1,7 @@
 #include "teacher/record_key.h"
 
 #include "shell/password_hash.h"
+#include "support/fast_hashing.h"
 #include "support/param_name.h"
 #include "support/temp_program_folder.h"
 #include "teacher/sign_in.h"
@@ -126,15 +127,6 @@ TEST(RecordKeyTest, KeysWrittenBeforeTheHashingChangedStillMatch)
 
 const passwordhash::Cost TodaysCost{2, 19 * MiB, 1};
 const passwordhash::Cost TestSwitchCost{1, 8 * 1024, 1};
-
-// The fast-hashing switch as a row needs it, turned back on (as every test runs) afterwards.
-class FastHashing {
-public:
-    explicit FastHashing(bool on) { passwordhash::useFastHashingForTesting(on); }
-    ~FastHashing() { passwordhash::useFastHashingForTesting(true); }
-    FastHashing(const FastHashing&) = delete;
-    FastHashing& operator=(const FastHashing&) = delete;
-};
 
 struct KeyCostCase {
     std::string name;
