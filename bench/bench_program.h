@@ -35,7 +35,9 @@ public:
     bool printSucceeded(PrinterChoice&) override { return false; }
     bool openWithDefaultApplication(const QString&) override { return false; }
     void beep() override {}
+    std::optional<QString> chooseFromList(const QString&, const QString&, const QStringList&, QWidget*) override { return {}; }
     QString shortDateText() override { return QStringLiteral("12/15/2026"); }
+    QDateTime currentDateTime() override { return {QDate(2026, 12, 15), QTime(10, 30)}; }
     twips::Size screenSize() override { return twips::fromPixels(QSize(1920, 1080)); }
     int colourBitsPerPixel() override { return 32; }
     void quitProgram() override {}

@@ -132,7 +132,7 @@ void unlockExercise(benchmark::State& state)
     measureScreen(state, [&]() -> QWidget* {
         ParseQuestSentence(context.state, lesson, 0, directions,
                            {TranslationTable::of(context.folder), RandomSource::program()});
-        auto* unlock = new UnlockForm(context, [](bool) {});
+        auto* unlock = new UnlockForm(context, [](bool, const std::optional<ItemOutcome>&) {});
         unlock->show();
         return unlock;
     });

@@ -152,7 +152,7 @@ void ScreenNavigator::showProgressChart(const QString& className, QWidget* over)
     openProgressChart(*context_, className, over);
 }
 
-QWidget* ScreenNavigator::makeUnlockExercise(QWidget* map, std::function<void(bool)> closed)
+QWidget* ScreenNavigator::makeUnlockExercise(QWidget* map, UnlockClosed closed)
 {
     return new UnlockForm(*context_, std::move(closed), map);
 }

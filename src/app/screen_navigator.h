@@ -30,7 +30,7 @@ public:
     void showSoundOptions(QWidget* opener) override;
     void showPasswordChange(QWidget* opener) override;
     void showProgressChart(const QString& className, QWidget* over) override;
-    QWidget* makeUnlockExercise(QWidget* map, std::function<void(bool)> closed) override;
+    QWidget* makeUnlockExercise(QWidget* map, UnlockClosed closed) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

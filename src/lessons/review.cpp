@@ -2,6 +2,7 @@
 
 #include "shell/keyboard_play.h"
 
+#include "history/attempt_recording.h"
 #include "lessons/answer_button.h"
 #include "lessons/read_to_me_button.h"
 #include "lessons/token_label.h"
@@ -279,6 +280,7 @@ void Review::clickToken(int index)
         break;
     }
     answerShown();
+    recordOutcome();
 }
 
 void Review::hoverToken(int index)
@@ -295,6 +297,22 @@ void Review::chooseAnswer(int button)
     if (!exercise_.chooseAnswer(button))
         startFlash();
     answerShown();
+    recordOutcome();
+}
+
+void Review::recordOutcome()
+{
+    const std::optional<ItemOutcome> outcome = exercise_.takeOutcome();
+    if (!outcome)
+        return;
+    ProgramState& state = context_.state;
+    QString why;
+    const Attempt attempt = currentAttempt(state, state.LessonName, state.SentenceNumber, AttemptMode::Review, *outcome,
+                                           context_.platform.currentDateTime());
+    if (RecordSignedInAttempt(state, attempt, &why) != RecordUpdate::Saved && !attemptFailureShown_) {
+        attemptFailureShown_ = true;  // once a review: the review goes on either way
+        context_.platform.messageBox(attemptNotSavedText(why), MessageButtons::Ok, ProgramName, this);
+    }
 }
 
 void Review::startFlash()

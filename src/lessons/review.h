@@ -38,6 +38,7 @@ private:
     // says the same as before.
     void answerShown();
     void clickToken(int index);
+    void recordOutcome();
     void hoverToken(int index);
     void chooseAnswer(int button);
     void startFlash();
@@ -49,6 +50,7 @@ private:
     AppContext& context_;
     QString loadError_;
     ReviewExercise exercise_;
+    bool attemptFailureShown_ = false;
     double windowWidth_ = 0;
     ChoiceLefts savedButtonLefts_{};
 

@@ -1,8 +1,11 @@
 #include "lessons/review_exercise.h"
 
 #include "lessons/answer_line.h"
+#include "lessons/item_text.h"
 #include "lessons/tokens.h"
 #include "shell/number_text.h"
+
+#include <utility>
 
 namespace {
 constexpr qreal MarkPoints = 14;
@@ -70,6 +73,8 @@ void ReviewExercise::showSentence()
     remaining_ = 0;
     remainingShown_ = false;
     choices_ = {};
+    judged_ = false;
+    outcome_.reset();
     if (state_.ExerciseKind == ExerciseKind::FindCode) {
         const TargetMarks marks = CountTargets(state_.AnswerLine, state_.TargetCode, tokens_.size());
         for (qsizetype i = 0; i < tokens_.size() && i < marks.isTarget.size(); ++i)
@@ -136,6 +141,7 @@ ReviewExercise::TokenClick ReviewExercise::clickToken(qsizetype index)
     }
 
     if (!IsRightToken(state_, index, ReviewReading)) {
+        judge(ItemOutcome::Result::Wrong, pickedToken(tokens_, index));
         answerBox_.showWrong(ReviewWrongTokenText);
         click.result = TokenClick::Result::Wrong;
         return click;
@@ -149,7 +155,8 @@ ReviewExercise::TokenClick ReviewExercise::clickToken(qsizetype index)
     }
     if (pending_[index]) {
         pending_[index] = false;
-        --remaining_;
+        if (--remaining_ == 0)
+            judge(ItemOutcome::Result::Right, {});
     }
     click.result = TokenClick::Result::Right;
     return click;
@@ -160,9 +167,21 @@ bool ReviewExercise::chooseAnswer(int button)
     if (!isChoice() || button < 0 || button >= choices_.choices.size())
         return false;
     if (state_.CorrectChoice != button + 1) {
+        judge(ItemOutcome::Result::Wrong, choices_.choices.at(button));
         answerBox_.showWrong(ReviewWrongChoiceText);
         return false;
     }
+    judge(ItemOutcome::Result::Right, {});
     answerBox_.showRight();
     return true;
 }
+
+void ReviewExercise::judge(ItemOutcome::Result result, const QString& wrongPick)
+{
+    if (judged_)
+        return;
+    judged_ = true;
+    outcome_ = ItemOutcome{result, wrongPick};
+}
+
+std::optional<ItemOutcome> ReviewExercise::takeOutcome() { return std::exchange(outcome_, std::nullopt); }

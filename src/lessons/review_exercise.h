@@ -5,10 +5,12 @@
 #include "lessons/choices.h"
 #include "lessons/lesson.h"
 #include "lessons/sentence_parse.h"
+#include "shell/item_outcome.h"
 
 #include <QColor>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 inline const QString ReviewCorrectText = QStringLiteral("Correct!");
 inline const QString ReviewWrongTokenText = QStringLiteral("Wrong. Try again.");
@@ -93,10 +95,16 @@ public:
     // A click on answer button `button` (0-based); false when ignored or wrong.
     bool chooseAnswer(int button);
 
+    // How the sentence shown went, once, at the moment it is known: its first wrong answer, or its
+    // last target found (or right choice) without one. Explore sentences are never judged.
+    std::optional<ItemOutcome> takeOutcome();
+
     AnswerBox& answerBox() { return answerBox_; }
     const AnswerBox& answerBox() const { return answerBox_; }
 
 private:
+    void judge(ItemOutcome::Result result, const QString& wrongPick);
+
     ProgramState& state_;
     Lesson lesson_;
     QString directionsTemplate_;
@@ -107,4 +115,6 @@ private:
     int remaining_ = 0;
     bool remainingShown_ = false;
     AnswerBox answerBox_;
+    bool judged_ = false;  // the sentence shown has had its outcome
+    std::optional<ItemOutcome> outcome_;
 };

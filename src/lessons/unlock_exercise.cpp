@@ -52,6 +52,8 @@ UnlockExercise::Click UnlockExercise::clickToken(qsizetype index)
     state_.AnswerCode = TokenCode(state_.AnswerLine, index).toUpper();
     Click result = Click::Again;
     if (!IsRightToken(state_, index, QuestReading)) {
+        if (!wrongAnswerGiven_)
+            firstWrongPick_ = pickedToken(tokens_, index);
         wrongAnswerGiven_ = true;
         result = Click::Wrong;
     } else if (pending_[index]) {
@@ -71,6 +73,8 @@ bool UnlockExercise::chooseAnswer(int button)
     if (ended_ || !isChoice())
         return false;
     if (state_.CorrectChoice != button + 1) {
+        if (!wrongAnswerGiven_)
+            firstWrongPick_ = choices_.choices.value(button);
         wrongAnswerGiven_ = true;
         return false;
     }
@@ -93,6 +97,7 @@ bool UnlockExercise::canBeAnswered() const
 
 void UnlockExercise::openEmpty()
 {
+    unanswerable_ = true;
     wrongAnswerGiven_ = true;
     finish();
 }
@@ -102,4 +107,15 @@ void UnlockExercise::finish()
     ended_ = true;
     if (!wrongAnswerGiven_)
         state_.TreasureTotal += TreasureInAChest;
+}
+
+std::optional<ItemOutcome> UnlockExercise::outcome() const
+{
+    if (unanswerable_)
+        return std::nullopt;
+    if (wrongAnswerGiven_)
+        return ItemOutcome{ItemOutcome::Result::Wrong, firstWrongPick_};
+    if (ended_)
+        return ItemOutcome{ItemOutcome::Result::Right, {}};
+    return ItemOutcome{ItemOutcome::Result::Skipped, {}};
 }

@@ -3,10 +3,13 @@
 // which tokens are still to be found, whether a wrong answer was given (kept through Reset), and
 // how the chest ends: full (10000 of treasure) or empty. The screen shows what this decides.
 #include "lessons/choices.h"
+#include "lessons/item_text.h"
+#include "shell/item_outcome.h"
 #include "shell/program_state.h"
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 inline constexpr int TreasureInAChest = 10000;
 
@@ -51,6 +54,11 @@ public:
     // Ends such a sentence at once with an empty chest, so that the quest can still end.
     void openEmpty();
 
+    // How the item went when the exercise closes: right when the chest was won, wrong (with the
+    // first wrong pick) once a wrong answer was given, else skipped. A sentence that could not be
+    // answered gives nothing to record.
+    std::optional<ItemOutcome> outcome() const;
+
 private:
     void finish();
 
@@ -61,4 +69,6 @@ private:
     int remaining_ = 0;
     bool wrongAnswerGiven_ = false;
     bool ended_ = false;
+    bool unanswerable_ = false;
+    QString firstWrongPick_;
 };

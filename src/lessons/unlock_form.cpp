@@ -53,7 +53,7 @@ QString graphic(const AppContext& context, const char* name)
 
 }  // namespace
 
-UnlockForm::UnlockForm(AppContext& context, std::function<void(bool)> onClose, QWidget* over)
+UnlockForm::UnlockForm(AppContext& context, Navigator::UnlockClosed onClose, QWidget* over)
     : QDialog(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
       onClose_(std::move(onClose)),
@@ -334,7 +334,7 @@ void UnlockForm::leave(bool chestOpened)
     flashTimer_->stop();
     readToMe_->stopReading();
     if (onClose_)
-        onClose_(chestOpened);
+        onClose_(chestOpened, exercise_.outcome());
     close();
 }
 

@@ -19,9 +19,10 @@ class TokenLabel;
 class UnlockForm : public QDialog {
     Q_OBJECT
 public:
-    // `onClose` is told, when the exercise closes by "Great!"/"Continue" (true) or "Skip" (false).
-    // `over` (the map) keeps the exercise in front of it: a click on the map never hides it.
-    UnlockForm(AppContext& context, std::function<void(bool chestOpened)> onClose, QWidget* over = nullptr);
+    // `onClose` is told, when the exercise closes by "Great!"/"Continue" (true) or "Skip" (false),
+    // and how the item went. `over` (the map) keeps the exercise in front of it: a click on the map
+    // never hides it.
+    UnlockForm(AppContext& context, Navigator::UnlockClosed onClose, QWidget* over = nullptr);
 
     // The window's place on the screen, in twips.
     static QPointF placeOnScreen(const twips::Size& screen);
@@ -46,7 +47,7 @@ private:
     void leave(bool chestOpened);
 
     AppContext& context_;
-    std::function<void(bool)> onClose_;
+    Navigator::UnlockClosed onClose_;
     UnlockExercise exercise_;
     bool leaving_ = false;
     bool harpPending_ = false;

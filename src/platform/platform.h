@@ -5,8 +5,10 @@
 // the tests answers from a script and records what was asked, so no modal window ever blocks a test.
 #include "platform/twips.h"
 
+#include <QDateTime>
 #include <QPagedPaintDevice>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -51,8 +53,13 @@ public:
     // Opens the file with the desktop's default application for its type; false when none did.
     virtual bool openWithDefaultApplication(const QString& path) = 0;
     virtual void beep() = 0;
+    // One of `items` chosen from a list; nothing when the user cancels.
+    virtual std::optional<QString> chooseFromList(const QString& prompt, const QString& caption, const QStringList& items,
+                                                  QWidget* parent = nullptr) = 0;
     // Today's date as the system's short date text.
     virtual QString shortDateText() = 0;
+    // The local date and time now, to the second.
+    virtual QDateTime currentDateTime() = 0;
     // The whole screen in twips (logical pixels times 15).
     virtual twips::Size screenSize() = 0;
     // Bits per pixel of the display (colour planes times bits per plane).

@@ -100,6 +100,28 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
     return text;
 }
 
+std::optional<QString> QtPlatform::chooseFromList(const QString& prompt, const QString& caption, const QStringList& items,
+                                                  QWidget* parent)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    // A list shows every choice at once, and a screen reader reads it as one.
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QDateTime QtPlatform::currentDateTime()
+{
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    return now;
+}
+
 std::optional<QString> QtPlatform::passwordBox(const QString& prompt, const QString& caption, QWidget* parent)
 {
     bool ok = false;

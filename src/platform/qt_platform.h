@@ -20,7 +20,10 @@ public:
     bool printSucceeded(PrinterChoice& printer) override;
     bool openWithDefaultApplication(const QString& path) override;
     void beep() override;
+    std::optional<QString> chooseFromList(const QString& prompt, const QString& caption, const QStringList& items,
+                                          QWidget* parent) override;
     QString shortDateText() override;
+    QDateTime currentDateTime() override;
     twips::Size screenSize() override;
     int colourBitsPerPixel() override;
     void quitProgram() override;

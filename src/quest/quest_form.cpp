@@ -1,5 +1,7 @@
 #include "quest/quest_form.h"
 
+#include "history/attempt_history.h"
+#include "history/attempt_recording.h"
 #include "lessons/sentence_parse.h"
 #include "platform/text_file.h"
 #include "platform/twips.h"
@@ -60,13 +62,7 @@ QuestForm::QuestForm(AppContext& context) : context_(context)
     state.TreasureTotal = 0;
     unlocked_->setText(QStringLiteral("Chests Unlocked: 0"));
 
-    const LessonLoad load = LoadLesson(context_.folder, state.TopicName, state.LessonName);
-    lesson_ = load.lesson;
-    if (!load.ok())
-        loadError_ = load.error;
-    else if (lesson_.size() == 0)
-        loadError_ = QStringLiteral("The lesson \"%1\" of \"%2\" has no sentences, so there are no chests to open.")
-                         .arg(state.LessonName, state.TopicName);
+    loadSentences();
     placeChests();
     // A map that cannot be played goes away at once: its theme must not start over what follows.
     if (loadError_.isEmpty())
@@ -77,6 +73,25 @@ QuestForm::~QuestForm()
 {
     // An exercise still open reports to this map when it closes: it goes with the map.
     delete unlock_;
+}
+
+void QuestForm::loadSentences()
+{
+    const ProgramState& state = context_.state;
+    if (state.PracticeQuest) {
+        const QList<PracticeItem> items = SentencesToPractise(ReadHistory(historyPathOf(state.StudentFile)), state.TopicName);
+        quest_ = PracticeQuestSentences(context_.folder, state.TopicName, StillInLessons(context_.folder, state.TopicName, items));
+        if (quest_.items.isEmpty())
+            loadError_ = QStringLiteral("There are no sentences to practise in \"%1\" now.").arg(state.TopicName);
+        return;
+    }
+    const LessonLoad load = LoadLesson(context_.folder, state.TopicName, state.LessonName);
+    quest_ = LessonQuestSentences(load.lesson, state.LessonName, directionsTemplate_);
+    if (!load.ok())
+        loadError_ = load.error;
+    else if (quest_.items.isEmpty())
+        loadError_ = QStringLiteral("The lesson \"%1\" of \"%2\" has no sentences, so there are no chests to open.")
+                         .arg(state.LessonName, state.TopicName);
 }
 
 void QuestForm::buildMenus()
@@ -156,7 +171,7 @@ void QuestForm::placeChests()
 {
     const QStringList lines =
         textfile::readLines(context_.folder.path(ThemeFilesOf(context_.state.ThemeName).chestCoordinates)).value_or(QStringList());
-    const QList<QPointF> places = PlaceChests(lines, lesson_.size());
+    const QList<QPointF> places = PlaceChests(lines, quest_.lesson.size());
     for (qsizetype k = 0; k < places.size(); ++k) {
         QLabel* chest = chests_[static_cast<std::size_t>(k)];
         chest->move(twips::toPixels(mapLeft_ + places[k].x()), twips::toPixels(places[k].y() + MapTop));
@@ -207,10 +222,11 @@ void QuestForm::clickChest(int chest)
         context_.sound.StopSound();
     state.ChestWon = false;
     currentChest_ = chest;
-    ParseQuestSentence(state, lesson_, chest, directionsTemplate_,
+    ParseQuestSentence(state, quest_.lesson, chest, quest_.items.value(chest).directionsTemplate,
                        {TranslationTable::of(context_.folder), RandomSource::program()});
     setInputLocked(true);
-    unlock_ = context_.navigator.makeUnlockExercise(this, [this](bool opened) { unlockClosed(opened); });
+    unlock_ = context_.navigator.makeUnlockExercise(
+        this, [this](bool opened, const std::optional<ItemOutcome>& outcome) { unlockClosed(opened, outcome); });
 
     const QLabel* chestLabel = chests_[static_cast<std::size_t>(chest)];
     const QPoint onBoard = chestLabel->pos();
@@ -250,9 +266,11 @@ void QuestForm::zoomTick()
     themeTimer_->start();
 }
 
-void QuestForm::unlockClosed(bool chestOpened)
+void QuestForm::unlockClosed(bool chestOpened, const std::optional<ItemOutcome>& outcome)
 {
     ProgramState& state = context_.state;
+    if (outcome)
+        recordAttempt(*outcome);
     if (chestOpened) {
         state.ChestWon = true;
         removalTimer_->start(RemovalMilliseconds);
@@ -260,6 +278,24 @@ void QuestForm::unlockClosed(bool chestOpened)
     setInputLocked(false);
     state.UnlockFinished = true;
     zoomTimer_->start();
+}
+
+void QuestForm::recordAttempt(const ItemOutcome& outcome)
+{
+    ProgramState& state = context_.state;
+    const QuestItem item = quest_.items.value(currentChest_);
+    const AttemptMode mode = state.PracticeQuest ? AttemptMode::Practice : AttemptMode::Quest;
+    QString why;
+    const RecordUpdate update = RecordSignedInAttempt(
+        state, currentAttempt(state, item.lesson, item.line, mode, outcome, context_.platform.currentDateTime()), &why);
+    // Told once a quest, after the exercise has gone: the quest goes on, and the result at its end
+    // is saved or told apart.
+    if (update != RecordUpdate::Saved && !attemptFailureShown_) {
+        attemptFailureShown_ = true;
+        QTimer::singleShot(0, this, [this, why] {
+            context_.platform.messageBox(attemptNotSavedText(why), MessageButtons::Ok, ProgramName, this);
+        });
+    }
 }
 
 void QuestForm::removeOpenedChest()

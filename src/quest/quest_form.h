@@ -2,12 +2,15 @@
 // The quest map: the theme's map with one chest per sentence (up to 20), the counters and the
 // treasure; a click on a chest zooms to its unlock exercise, an opened chest leaves the map, and the
 // last one ends the quest with the results.
-#include "lessons/lesson.h"
+#include "quest/quest_sentences.h"
 #include "shell/app_context.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <optional>
+
+struct ItemOutcome;
 
 class QLabel;
 class QTimer;
@@ -40,14 +43,17 @@ private:
     void buildMenus();
     void placeChests();
     void startThemeSound();
-    void unlockClosed(bool chestOpened);
+    void loadSentences();
+    void unlockClosed(bool chestOpened, const std::optional<ItemOutcome>& outcome);
+    void recordAttempt(const ItemOutcome& outcome);
     void removeOpenedChest();
     void endQuest();
     void setInputLocked(bool locked);
 
     AppContext& context_;
-    Lesson lesson_;
+    QuestSentences quest_;
     QString directionsTemplate_;
+    bool attemptFailureShown_ = false;
     QString loadError_;
     bool closedAtLoad_ = false;
     bool inputLocked_ = false;

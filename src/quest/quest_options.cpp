@@ -1,5 +1,6 @@
 #include "quest/quest_options.h"
 
+#include "history/practice.h"
 #include "platform/twips.h"
 #include "quest/quest_preview.h"
 #include "shell/keyboard_play.h"
@@ -161,9 +162,7 @@ void QuestOptions::chooseQuest(int button)
     state.TopicKey = state.TopicName;
     state.ThemeName = catalogue_.theme(k);
 
-    lessonList_->addItems(ListLessons(context_.folder, state.TopicName));
-    if (lessonList_->count() > 0)
-        lessonList_->setCurrentRow(0);
+    fillLessonList();
 
     heading_->hide();
     lessonLabel_->show();
@@ -174,11 +173,38 @@ void QuestOptions::chooseQuest(int button)
     back_->hide();
 }
 
+void QuestOptions::fillLessonList()
+{
+    const ProgramState& state = context_.state;
+    lessons_ = ListLessons(context_.folder, state.TopicName);
+    LessonGuide guide;
+    if (!state.StudentFile.isEmpty())
+        guide = LessonGuideFor(context_.folder, state.StudentFile, state.TopicName, lessons_);
+    practiceShown_ = guide.practiceCount > 0;
+    if (practiceShown_)
+        lessonList_->addItem(practiceEntryText(guide.practiceCount));
+    for (qsizetype i = 0; i < lessons_.size(); ++i) {
+        auto* item = new QListWidgetItem(i == guide.suggested ? suggestedLessonText(lessons_[i]) : lessons_[i], lessonList_);
+        if (i == guide.suggested) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        }
+    }
+    // The first lesson stays the one chosen at first, as without a history.
+    if (!lessons_.isEmpty())
+        lessonList_->setCurrentRow(practiceShown_ ? 1 : 0);
+    else if (practiceShown_)
+        lessonList_->setCurrentRow(0);
+}
+
 void QuestOptions::beginQuest()
 {
     ProgramState& state = context_.state;
-    const int lesson = lessonList_->currentRow();
-    if (lesson < 0) {
+    const int row = lessonList_->currentRow();
+    const bool practice = practiceShown_ && row == 0;
+    const int lesson = practiceShown_ ? row - 1 : row;
+    if (row < 0 || (!practice && lesson >= lessons_.size())) {
         // A topic folder without lessons leaves nothing to begin.
         context_.platform.messageBox(QStringLiteral("There are no lessons in \"%1\" yet. Please choose another quest.")
                                          .arg(state.TopicName),
@@ -186,10 +212,13 @@ void QuestOptions::beginQuest()
         return;
     }
     const QString prompt = QStringLiteral("Would you like to review ") + state.TopicName + QStringLiteral(" before starting your quest?");
-    state.LessonName = lessonList_->item(lesson)->text();
+    state.PracticeQuest = practice;
+    state.LessonName = practice ? PracticeLessonName : lessons_[lesson];
     state.LessonKey = state.LessonName;
     const QStringList directions = ReadDirectionsFile(context_.folder, state.TopicName);
-    state.DirectionsText = DirectionsLine(directions, lessonList_->count(), lesson, DirectionsBlock::Quest);
+    // A practice quest shows each sentence with the directions of its own lesson.
+    state.DirectionsText =
+        practice ? QString() : DirectionsLine(directions, lessons_.size(), lesson, DirectionsBlock::Quest);
     state.DirectionsFile = state.TopicName;
     const bool review = context_.platform.messageBox(prompt, MessageButtons::YesNo, QStringLiteral("Review?"), this) == MessageAnswer::Yes;
 

@@ -24,8 +24,12 @@ private:
     void beginQuest();
     void cancel();
 
+    void fillLessonList();
+
     AppContext& context_;
     QuestCatalogue catalogue_;
+    QStringList lessons_;        // the chosen topic's lessons, in the list after the practice entry
+    bool practiceShown_ = false; // the list starts with "Practise My Mistakes (N)"
     PageCursor pages_;
     std::array<QPushButton*, PageCursor::PageSize> questButtons_{};
     std::array<QLabel*, PageCursor::PageSize> colorBacks_{};

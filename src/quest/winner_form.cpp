@@ -82,7 +82,8 @@ WinnerForm::WinnerForm(AppContext& context, QuestForm* map)
     placeTwips(proceedButton, 1680, 3930, 2445, 780);
     connect(proceedButton, &QPushButton::clicked, this, &WinnerForm::proceed);
 
-    if (!state.StudentFile.isEmpty())
+    // Practice changes no lesson's result: its answers are in the history already.
+    if (!state.StudentFile.isEmpty() && !state.PracticeQuest)
         recordResult();
 
     auto* harp = new QTimer(this);

@@ -3,9 +3,12 @@
 // and never includes another part's window. The program's navigator shows the next window before
 // the old one goes, so that no hand-over can leave the program without a window; the program ends
 // only through its Quit commands, or when the user closes its last window.
+#include "shell/item_outcome.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QTextDocument;
 class QWidget;
@@ -42,6 +45,8 @@ public:
     // The progress chart of a class, over the screen that asked for it.
     virtual void showProgressChart(const QString& className, QWidget* over) = 0;
     // The quest map's unlock exercise, made hidden over `map` (the map shows it after its zoom);
-    // `closed` is told whether the chest was opened.
-    virtual QWidget* makeUnlockExercise(QWidget* map, std::function<void(bool)> closed) = 0;
+    // `closed` is told whether the chest was opened, and how the item went (nothing for a sentence
+    // that could not be answered).
+    using UnlockClosed = std::function<void(bool chestOpened, const std::optional<ItemOutcome>& outcome)>;
+    virtual QWidget* makeUnlockExercise(QWidget* map, UnlockClosed closed) = 0;
 };

@@ -32,6 +32,9 @@ struct ProgramState {
     QString LessonKey;  // identifies the lesson in the student record
     QString DirectionsFile;
     QString DirectionsText;
+    // The quest chooser's "Practise My Mistakes": the quest is the signed-in student's sentences to
+    // practise in the topic, and records no lesson result.
+    bool PracticeQuest = false;
 
     // The current sentence, written by the sentence parser and the exercises.
     std::int16_t SentenceNumber = 0;

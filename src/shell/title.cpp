@@ -152,6 +152,7 @@ void Title::load()
     state.ThemeName.clear();
     state.TopicName.clear();
     state.LessonName.clear();
+    state.PracticeQuest = false;
     state.QuestName.clear();
     state.QuestRunning = false;
 

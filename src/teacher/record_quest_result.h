@@ -4,6 +4,7 @@
 // followed by the topic key, then one entry per lesson (the lesson key, then the result line such
 // as "85%"), the lesson played first for the first time standing last. Replaying a lesson replaces
 // its result in place, better or worse.
+#include "teacher/record_owner.h"
 #include "teacher/student_records.h"
 
 #include <QStringList>
@@ -31,18 +32,8 @@ inline const QString ResultBusyText =
 RecordUpdate RecordQuestResult(const QString& recordPath, const QString& topicKey, const QString& lessonKey,
                                std::int32_t treasureTotal, QString* why = nullptr);
 
-// Who a result is for: the record the student signed in to, and the names it held then.
-struct ResultOwner {
-    QString recordPath;
-    QString firstName;
-    QString lastName;
-};
-
-// As RecordQuestResult; but when the record is gone because it was renamed since the sign-in (the
-// teacher gave the student a new password, here or on another computer), the result goes, under
-// the same lock, into the one record of the class that holds the owner's first and last names, and
-// `owner.recordPath` names it from then on. Two such records or none: nothing is written, and `why`
-// says so. Never into a record of another student.
+// As RecordQuestResult, into the owner's record as it is now (UpdateOwnersRecord): a record renamed
+// by a new password since the sign-in is followed.
 RecordUpdate RecordQuestResultOf(ResultOwner& owner, const QString& topicKey, const QString& lessonKey,
                                  std::int32_t treasureTotal, QString* why = nullptr);
 

@@ -193,6 +193,12 @@ std::optional<QString> StudentsFolder::RenameRecord(const QString& className, co
         return std::nullopt;
     if (sharefs::renameNotReplacing(from, to) != 0)
         return std::nullopt;
+    const QString history = historyPathOf(from);
+    if (isRealFile(history) && sharefs::renameNotReplacing(history, historyPathOf(to)) != 0) {
+        // A record must not leave its history behind under a key nobody signs in with any more.
+        sharefs::renameNotReplacing(to, from);
+        return std::nullopt;
+    }
     return newFileName;
 }
 
@@ -202,11 +208,17 @@ void StudentsFolder::DeleteRecord(const QString& className, const QString& fileN
     if (path.isEmpty())
         return;
     const ClassLock lock(classPath(className));
-    if (lock.held() && isRealFile(path))
+    if (lock.held() && isRealFile(path)) {
         sharefs::removeFile(path);
+        const QString history = historyPathOf(path);
+        if (isRealFile(history))
+            sharefs::removeFile(history);
+    }
 }
 
 QString recordKeyOf(const QString& fileName) { return fileName.chopped(std::min<qsizetype>(4, fileName.size())); }
+
+QString historyPathOf(const QString& recordPath) { return recordKeyOf(recordPath) + HistoryExtension; }
 
 std::optional<QStringList> ReadRecordLines(const QString& path)
 {

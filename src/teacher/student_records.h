@@ -19,6 +19,9 @@
 #include <optional>
 
 inline const QString RecordExtension = QStringLiteral(".stu");
+// Beside each record may stand its history of attempts, <key>.his (history/attempt_history.h): it
+// is renamed and deleted with the record, and is never a record itself.
+inline const QString HistoryExtension = QStringLiteral(".his");
 inline const QString NeverSignedIn = QStringLiteral("*****");
 inline constexpr qsizetype RecordHeaderLines = 3;  // date, first name, last name
 
@@ -69,13 +72,13 @@ public:
     // existing file; false when the record could not be made. The caller holds the class's lock.
     bool CreateRecord(const QString& className, const QString& key, const QString& firstName,
                       const QString& lastName) const;
-    // Renames the record file to <new key>.stu without touching its content; never replaces an
-    // existing file. The new file name, or nothing when the rename failed. The caller holds the
-    // class's lock.
+    // Renames the record file to <new key>.stu without touching its content, and its history with
+    // it; never replaces an existing file. The new file name, or nothing when the rename failed
+    // (then the record and its history keep their names). The caller holds the class's lock.
     std::optional<QString> RenameRecord(const QString& className, const QString& oldFileName,
                                         const QString& newKey) const;
-    // Under the class's lock, deletes the record file; a failure (a file already gone, a lock that
-    // stays busy) is ignored.
+    // Under the class's lock, deletes the record file and its history; a failure (a file already
+    // gone, a lock that stays busy) is ignored.
     void DeleteRecord(const QString& className, const QString& fileName) const;
 
 private:
@@ -84,6 +87,8 @@ private:
 
 // A record file's key: its name less the last four characters (the extension ".stu").
 QString recordKeyOf(const QString& fileName);
+// The path of the history beside the record at `recordPath`: the same key, ".his".
+QString historyPathOf(const QString& recordPath);
 
 // Whether a file of a class folder can be a record: its name ends in ".stu" (letter case ignored),
 // as the name of every record the program writes does, and is not hidden. So the files that

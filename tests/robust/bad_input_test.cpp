@@ -114,7 +114,8 @@ TEST_P(DamagedDataTest, QuestEndsOrSaysWhyAndNoFileIsHarmed)
             << "not shown: " << row.shown.toStdString() << "\nshown: " << texts.join(QStringLiteral(" | ")).toStdString();
     }
 
-    // Every file is as it was, except that the record gains the quest's result when it ends.
+    // Every file is as it was, except that the record gains the quest's result when it ends, and
+    // its history the chests answered.
     const QMap<QString, QByteArray> after = damage::snapshot(dir);
     for (auto file = before.begin(); file != before.end(); ++file) {
         if (file.key() == damage::RecordFile)
@@ -122,8 +123,11 @@ TEST_P(DamagedDataTest, QuestEndsOrSaysWhyAndNoFileIsHarmed)
         EXPECT_TRUE(after.contains(file.key())) << file.key().toStdString() << " is gone";
         EXPECT_TRUE(after.value(file.key()) == file.value()) << file.key().toStdString() << " changed";
     }
-    for (auto file = after.begin(); file != after.end(); ++file)
+    for (auto file = after.begin(); file != after.end(); ++file) {
+        if (file.key() == damage::HistoryFile && before.contains(damage::RecordFile))
+            continue;
         EXPECT_TRUE(before.contains(file.key())) << file.key().toStdString() << " appeared";
+    }
     if (before.contains(damage::RecordFile)) {
         const QStringList old = textfile::splitLines(textcodec::decode(before.value(damage::RecordFile)));
         const std::optional<QStringList> now = ReadRecordLines(dir.path(damage::RecordFile));

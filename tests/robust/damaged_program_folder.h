@@ -22,6 +22,7 @@ enum class Kind {
 
 inline const QString Topic = QStringLiteral("Adventure Verbs");
 inline const QString RecordFile = QStringLiteral("students/Room 5/pw.stu");
+inline const QString HistoryFile = QStringLiteral("students/Room 5/pw.his");
 
 // Copies the fixture and the data files the quest screens name into the folder.
 void fillProgramFolder(const TempProgramFolder& dir);

@@ -1,5 +1,7 @@
 #include "quest_player.h"
 
+#include "history/practice.h"
+
 #include "lessons/sentence_parse.h"
 #include "lessons/tokens.h"
 #include "quest/quest_form.h"
@@ -94,7 +96,9 @@ QuestRun QuestPlayer::play(const QString& topic, const QString& lesson, const QL
     run.offered = true;
     click(chosen);
     auto* lessons = chooser->findChild<QListWidget*>(QStringLiteral("LessonList"));
-    const QList<QListWidgetItem*> named = lessons->findItems(lesson, Qt::MatchExactly);
+    // A signed-in student's next lesson carries its mark.
+    QList<QListWidgetItem*> named = lessons->findItems(lesson, Qt::MatchExactly);
+    named += lessons->findItems(suggestedLessonText(lesson), Qt::MatchExactly);
     if (named.isEmpty())
         return run;
     run.lessonOffered = true;

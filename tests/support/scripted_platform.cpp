@@ -37,6 +37,15 @@ std::optional<QString> ScriptedPlatform::inputBox(const QString& prompt, const Q
     return nextInput();
 }
 
+std::optional<QString> ScriptedPlatform::chooseFromList(const QString& prompt, const QString& /*caption*/,
+                                                        const QStringList& items, QWidget* /*parent*/)
+{
+    listPrompts.append(prompt);
+    std::optional<QString> chosen = nextInput();
+    EXPECT_TRUE(!chosen || items.contains(*chosen)) << "not a choice of the list: " << chosen->toStdString();
+    return chosen;
+}
+
 std::optional<QString> ScriptedPlatform::passwordBox(const QString& prompt, const QString& /*caption*/,
                                                      QWidget* /*parent*/)
 {

@@ -56,6 +56,8 @@ public:
     twips::Size screen{15360, 11520};  // 1024 x 768 pixels
     int bitsPerPixel = 24;
     QString today = QStringLiteral("12/15/2026");
+    QDateTime now{QDate(2026, 12, 15), QTime(10, 30)};
+    QStringList listPrompts;
 
     MessageAnswer messageBox(const QString& text, MessageButtons buttons, const QString& caption, QWidget* parent) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& caption, const QString& initialText,
@@ -67,7 +69,11 @@ public:
     bool printSucceeded(PrinterChoice& printer) override;
     bool openWithDefaultApplication(const QString& path) override;
     void beep() override { ++beeps; }
+    // Answers from nextInputs, which must be one of the items; every prompt is recorded.
+    std::optional<QString> chooseFromList(const QString& prompt, const QString& caption, const QStringList& items,
+                                          QWidget* parent) override;
     QString shortDateText() override { return today; }
+    QDateTime currentDateTime() override { return now; }
     twips::Size screenSize() override { return screen; }
     int colourBitsPerPixel() override { return bitsPerPixel; }
     void quitProgram() override { ++quitRequests; }
