@@ -169,6 +169,40 @@ TEST_F(ReviewExerciseTest, ChoicesAnswerWrongThenRightAndIgnoreTokens)
     EXPECT_EQ(name(review.answerBox().colour()), name(AnswerBox::Right));
 }
 
+TEST_F(ReviewExerciseTest, EachShowingOfASentenceGivesOneOutcomeWhenItIsKnown)
+{
+    ReviewExercise& e = open({{"Dogs*chased*the*cat@.", "*N N V x N x"},
+                              {"She*runs*fast@.", "+2[slowly][quickly][never]"},
+                              {"Dogs*run@.", "** N V x"}});
+    e.clickToken(0);
+    EXPECT_FALSE(e.takeOutcome().has_value()) << "one of two nouns found: not known yet";
+    e.clickToken(3);
+    const std::optional<ItemOutcome> right = e.takeOutcome();
+    ASSERT_TRUE(right.has_value());
+    EXPECT_EQ(right->result, ItemOutcome::Result::Right);
+    EXPECT_FALSE(e.takeOutcome().has_value()) << "given once";
+
+    e.back();  // shown again: a new attempt, here wrong at once
+    e.clickToken(1);
+    const std::optional<ItemOutcome> wrong = e.takeOutcome();
+    ASSERT_TRUE(wrong.has_value());
+    EXPECT_EQ(wrong->result, ItemOutcome::Result::Wrong);
+    EXPECT_EQ(wrong->wrongPick, QStringLiteral("chased"));
+    e.clickToken(0);
+    e.clickToken(3);
+    EXPECT_FALSE(e.takeOutcome().has_value()) << "the first try decided it";
+
+    e.next();
+    EXPECT_FALSE(e.chooseAnswer(0));
+    EXPECT_EQ(e.takeOutcome()->wrongPick, QStringLiteral("slowly"));
+    EXPECT_TRUE(e.chooseAnswer(1));
+    EXPECT_FALSE(e.takeOutcome().has_value());
+
+    e.next();  // explore: nothing is judged
+    e.clickToken(0);
+    EXPECT_FALSE(e.takeOutcome().has_value());
+}
+
 TEST_F(ReviewExerciseTest, MovingStopsAtBothEnds)
 {
     ReviewExercise& review = open({{"Dogs*bark@.", "*N N V x"}, {"Run@!", "+1[yes][no]"}});

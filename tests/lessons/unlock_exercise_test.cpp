@@ -104,6 +104,40 @@ TEST_F(UnlockExerciseTest, ChoiceSentencesIgnoreTokensAndJudgeTheButton)
     EXPECT_EQ(state.TreasureTotal, 30000);
 }
 
+TEST_F(UnlockExerciseTest, TheOutcomeNamesTheFirstWrongPickAndKeepsItThroughReset)
+{
+    UnlockExercise& words = open("Dogs*chased*the*cat@.", "*N N V x N x");
+    ASSERT_EQ(words.outcome()->result, ItemOutcome::Result::Skipped) << "closed before any answer";
+    EXPECT_EQ(words.clickToken(1), Click::Wrong);
+    EXPECT_EQ(words.clickToken(2), Click::Wrong);
+    words.showSentence();
+    words.clickToken(0);
+    words.clickToken(3);
+    ASSERT_TRUE(words.ended());
+    EXPECT_EQ(words.outcome()->result, ItemOutcome::Result::Wrong);
+    EXPECT_EQ(words.outcome()->wrongPick, QStringLiteral("chased"));
+
+    UnlockExercise& blanks = open("Yes@ @I*will@ @", "*, x , x x . x");
+    EXPECT_EQ(blanks.clickToken(4), Click::Wrong);
+    EXPECT_EQ(blanks.outcome()->wrongPick, QStringLiteral("_ after \"will\""));
+
+    UnlockExercise& choice = open("She*runs*fast@.", "+2[slowly][quickly][never]");
+    EXPECT_FALSE(choice.chooseAnswer(2));
+    EXPECT_EQ(choice.outcome()->wrongPick, QStringLiteral("never"));
+
+    UnlockExercise& right = open("She*runs*fast@.", "+2[slowly][quickly][never]");
+    EXPECT_TRUE(right.chooseAnswer(1));
+    EXPECT_EQ(right.outcome()->result, ItemOutcome::Result::Right);
+}
+
+TEST_F(UnlockExerciseTest, ASentenceThatCannotBeAnsweredGivesNoOutcome)
+{
+    UnlockExercise& e = open("She*runs*fast@.", "+7[slowly][quickly]");
+    ASSERT_FALSE(e.canBeAnswered());
+    e.openEmpty();
+    EXPECT_FALSE(e.outcome().has_value());
+}
+
 TEST_F(UnlockExerciseTest, ChooseForWordHighlightsTheAskedToken)
 {
     UnlockExercise& e = open("She*runs*fast@.", "#033[noun][verb][adverb][adjective]");
