@@ -3,6 +3,7 @@
 // operations, as fast as it can, and prints a line for every change that was reported saved:
 //   date S<k> <text>            a sign-in of student k stamped <text>
 //   result S<k> <topic> <lesson> <result>   a quest result was recorded
+//   attempt S<k> <sentence>     an answered item was added to the student's history
 //   name S<k> <first name>      the roster editor saved a new first name
 //   rekey S<k>                  the roster editor set the student's password anew (a rename)
 //   setting <k> <text>          line k (from 0) of the settings file was saved
@@ -17,6 +18,7 @@
 #include "platform/file_lock.h"
 #include "shell/password_hash.h"
 #include "shell/settings_file.h"
+#include "history/attempt_history.h"
 #include "teacher/record_quest_result.h"
 #include "teacher/roster.h"
 #include "teacher/sign_in.h"
@@ -85,6 +87,7 @@ int main(int argc, char** argv)
     std::uniform_int_distribution<int> anyAction(0, 9);
     QString studentFile;  // the signed-in student's record, as the program keeps it
     int signedInStudent = -1;
+    QString signedInFirstName;
     // The settings as a dialog read them when it opened, some actions ago.
     QStringList settingsSeen = ReadSettingsLines(folder).value_or(QStringList());
 
@@ -102,11 +105,22 @@ int main(int argc, char** argv)
                 continue;
             studentFile = signedIn.studentFile;
             signedInStudent = student;
+            signedInFirstName = recordLine(ReadRecordLines(studentFile).value_or(QStringList()), 2);
             report(QStringLiteral("date %1 D%2").arg(sharetest::lastNameOf(student), tag));
         } else if (action <= 5) {  // a quest ends
             const QString topic = QStringLiteral("W%1").arg(worker);
             const QString lesson = QStringLiteral("L%1").arg(i);
             const std::int32_t treasure = 10000 * (i % 21);
+            // The chests answered on the way, each into the history as the map adds them.
+            ResultOwner owner{studentFile, signedInFirstName, sharetest::lastNameOf(signedInStudent)};
+            for (int chest = 0; chest < 2; ++chest) {
+                const QString sentence = QStringLiteral("%1-%2").arg(tag).arg(chest);
+                const Attempt attempt{QDateTime::currentDateTime(), topic, lesson, chest + 1, sentence, AttemptMode::Quest,
+                                      QStringLiteral("find"), ItemOutcome{ItemOutcome::Result::Wrong, QStringLiteral("pick")}};
+                if (RecordAttempt(owner, attempt) == RecordUpdate::Saved)
+                    report(QStringLiteral("attempt %1 %2").arg(sharetest::lastNameOf(signedInStudent), sentence));
+            }
+            studentFile = owner.recordPath;
             if (RecordQuestResult(studentFile, topic, lesson, treasure) == RecordUpdate::Saved) {
                 report(QStringLiteral("result %1 %2 %3 %4")
                            .arg(sharetest::lastNameOf(signedInStudent), topic, lesson, resultLine(ResultPercent(treasure))));

@@ -10,6 +10,7 @@
 // are checked through the first mount and again through every other one, so that a mount that
 // shows an old or cut-short copy is caught too.
 #include "share_actions.h"
+#include "history/attempt_history.h"
 #include "platform/text_file.h"
 #include "shell/settings_file.h"
 #include "support/printers.h"
@@ -27,6 +28,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -46,6 +48,7 @@ struct Reports {
     QMap<QString, QStringList> dates;        // student -> every date stamped
     QMap<QString, QString> lastName;         // student -> the first name its one editor saved last
     QMap<QStringList, QString> results;      // {student, topic, lesson} -> result
+    QMap<QString, QString> attempts;         // sentence -> student
     QMap<int, QString> lastSetting;          // line -> the text its one writer saved last
 };
 
@@ -136,6 +139,8 @@ QStringList runWorkers(const RunFolder& dir, bool withLocks, Reports& reports)
                 reports.dates[part[1]] << part[2];
             else if (part[0] == QLatin1String("name"))
                 reports.lastName[part[1]] = part[2];
+            else if (part[0] == QLatin1String("attempt"))
+                reports.attempts[part[2]] = part[1];
             else if (part[0] == QLatin1String("result"))
                 reports.results[{part[1], part[2], part[3]}] = part[4];
             else if (part[0] == QLatin1String("setting"))
@@ -154,6 +159,7 @@ QStringList faultsInFiles(const QString& root, const Reports& reports)
     const QRegularExpression resultPattern(QStringLiteral("^\\d{1,3}%$"));
     QMap<QString, int> recordsOf;
     QMap<QStringList, QString> recorded;
+    QSet<QString> seenAttempts;
     for (const QString& file : students.ListRecords(sharetest::ClassName)) {
         const QStringList lines = ReadRecordLines(students.recordPath(sharetest::ClassName, file)).value_or(QStringList());
         const QString student = lines.value(2);
@@ -181,6 +187,19 @@ QStringList faultsInFiles(const QString& root, const Reports& reports)
         if (lines[1] != reports.lastName.value(student, QStringLiteral("F%1").arg(k)))
             faults << QStringLiteral("%1's first name is %2, the last one saved %3")
                           .arg(student, lines[1], reports.lastName.value(student));
+        // The history: whole lines only, every attempt saved for this student and none of another's.
+        const QString historyPath = historyPathOf(students.recordPath(sharetest::ClassName, file));
+        QFile historyFile(historyPath);
+        const QByteArray history = historyFile.open(QIODevice::ReadOnly) ? historyFile.readAll() : QByteArray();
+        const QList<Attempt> attempts = parseHistory(history);
+        if (history.count('\n') != attempts.size() || (!history.isEmpty() && !history.endsWith("\r\n")))
+            faults << QStringLiteral("damaged history of %1 (%2 attempts in %3 lines)").arg(student).arg(attempts.size()).arg(history.count('\n'));
+        for (const Attempt& attempt : attempts) {
+            if (reports.attempts.value(attempt.sentence) != student)
+                faults << QStringLiteral("%1's history holds attempt %2, saved for %3")
+                              .arg(student, attempt.sentence, reports.attempts.value(attempt.sentence, QStringLiteral("nobody")));
+            seenAttempts.insert(attempt.sentence);
+        }
         const QStringList dates = reports.dates.value(student);
         if (dates.isEmpty() ? lines[0] != NeverSignedIn : !dates.contains(lines[0]))
             faults << QStringLiteral("%1's sign-in date %2 was never stamped").arg(student, lines[0]);
@@ -193,6 +212,14 @@ QStringList faultsInFiles(const QString& root, const Reports& reports)
         if (recorded.value(result.key()) != result.value())
             faults << QStringLiteral("result %1 saved as %2 but the record holds \"%3\"")
                           .arg(result.key().join(QLatin1Char('/')), result.value(), recorded.value(result.key()));
+    }
+    for (auto attempt = reports.attempts.begin(); attempt != reports.attempts.end(); ++attempt) {
+        if (!seenAttempts.contains(attempt.key()))
+            faults << QStringLiteral("attempt %1 of %2 was saved but is in no history").arg(attempt.key(), attempt.value());
+    }
+    for (const QString& file : QDir(students.classPath(sharetest::ClassName)).entryList({QStringLiteral("*.his")}, QDir::Files)) {
+        if (!QFileInfo::exists(students.recordPath(sharetest::ClassName, recordKeyOf(file) + RecordExtension)))
+            faults << QStringLiteral("history %1 was left behind by its record").arg(file);
     }
     for (auto result = recorded.begin(); result != recorded.end(); ++result) {
         if (!reports.results.contains(result.key()))
@@ -261,7 +288,7 @@ QStringList faultsOfOneRun(bool withLocks)
     makeFolder(dir.views()[0]);
     Reports reports;
     QStringList faults = runWorkers(dir, withLocks, reports);
-    if (reports.results.isEmpty() || reports.dates.isEmpty())
+    if (reports.results.isEmpty() || reports.dates.isEmpty() || reports.attempts.isEmpty())
         faults << QStringLiteral("the workers saved nothing");
     const QStringList seenFirst = faultsInFiles(dir.views()[0], reports);
     return faults + seenFirst + faultsThroughOtherMounts(dir, reports, seenFirst);
