@@ -18,7 +18,7 @@ echo "== build ($build)" >&2
 [ -f "$build/CMakeCache.txt" ] || cmake --preset bench -B "$build" >/dev/null
 mkdir -p "$work"
 # The shipped content beside the programs: the screen benchmarks copy it, syntavo-tool checks it.
-if ! cmake --build "$build" -j2 --target classroom_content bench_screens bench_documents bench_signin bench_rtf \
+if ! cmake --build "$build" -j2 --target classroom_content bench_screens bench_documents bench_history bench_signin bench_rtf \
     syntavo-tool >"$work/build.log" 2>&1; then
   cat "$work/build.log" >&2
   exit 1
@@ -55,6 +55,7 @@ processes() {
 
 google bench_screens
 google bench_documents
+google bench_history
 google bench_signin
 SYNTAVO_BENCH_RTF="$rtf" google bench_rtf
 processes check -n "syntavo-tool check content" "$build/bin/syntavo-tool check $build/bin"

@@ -25,6 +25,8 @@ QString escaped(const QString& text)
 
 std::optional<QString> unescaped(const QString& field)
 {
+    if (!field.contains(QLatin1Char('\\')))
+        return field;
     QString out;
     out.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
@@ -53,6 +55,29 @@ QString resultName(ItemOutcome::Result result)
     case ItemOutcome::Result::Skipped: break;
     }
     return QStringLiteral("skipped");
+}
+
+// The time stamp "yyyy-MM-ddTHH:mm:ss", read by hand: a history holds thousands of them and the
+// general parser is slow.
+QDateTime timeStamp(const QString& text)
+{
+    if (text.size() != 19 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-') || text[10] != QLatin1Char('T') ||
+        text[13] != QLatin1Char(':') || text[16] != QLatin1Char(':'))
+        return {};
+    const auto number = [&text](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            if (!text[i].isDigit())
+                return -1;
+            value = value * 10 + text[i].digitValue();
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
 }
 
 std::optional<ItemOutcome::Result> resultNamed(const QString& name)
@@ -109,7 +134,7 @@ std::optional<Attempt> parseAttemptLine(QByteArrayView line)
         values.append(*value);
     }
     Attempt a;
-    a.when = QDateTime::fromString(values[0], DateFormat);
+    a.when = timeStamp(values[0]);
     bool lineOk = false;
     a.line = values[3].toInt(&lineOk);
     const std::optional<AttemptMode> mode = modeNamed(values[5]);

@@ -46,30 +46,21 @@ std::optional<QByteArray> readAll(QFile& file)
     return bytes;
 }
 
-// The newest whole attempt lines of the history that fit in HistoryKeptBytes together with `line`,
-// then it; cut-short and damaged lines go.
+// The newest lines of the history that fit in HistoryKeptBytes together with `line`, then it. A line
+// cut short by a crash goes; lines are not parsed here (readers skip a damaged one anyway), so that
+// trimming costs little more than copying.
 QByteArray trimmed(const QByteArray& history, const QByteArray& line)
 {
-    QList<QByteArray> pieces = history.split('\n');
-    pieces.removeLast();  // after the last line end: a line cut short by a crash, or nothing
-    QList<QByteArrayView> kept;
-    qsizetype keptSize = line.size() + LineEnd.size();
-    for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
-        QByteArrayView piece(pieces[i]);
-        if (piece.endsWith('\r'))
-            piece.chop(1);
-        if (!parseAttemptLine(piece))
-            continue;
-        if (keptSize + piece.size() + LineEnd.size() > HistoryKeptBytes)
+    qsizetype end = history.lastIndexOf('\n') + 1;  // past the last whole line
+    qsizetype start = end;
+    const qsizetype room = HistoryKeptBytes - line.size() - LineEnd.size();
+    while (start > 0) {
+        const qsizetype lineStart = start < 2 ? 0 : history.lastIndexOf('\n', start - 2) + 1;
+        if (end - lineStart > room)
             break;
-        keptSize += piece.size() + LineEnd.size();
-        kept.prepend(piece);
+        start = lineStart;
     }
-    QByteArray out;
-    out.reserve(keptSize);
-    for (const QByteArrayView piece : kept)
-        out += piece.toByteArray() + LineEnd;
-    return out + line + LineEnd;
+    return history.mid(start, end - start) + line + LineEnd;
 }
 
 RecordUpdate failed(QString* why, const QString& reason)
