@@ -1,6 +1,7 @@
 #include "support/param_name.h"
 #include "support/temp_program_folder.h"
 #include "teacher/class_reports.h"
+#include "teacher/described_document.h"
 #include "teacher/record_fixtures.h"
 
 #include <QDir>
@@ -17,31 +18,6 @@ const QByteArray NeverSignedInRecord = "*****\r\nBo\r\nKim\r\n";
 QStringList linesOf(const QByteArray& record)
 {
     return QString::fromLatin1(record).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
-// One line per paragraph: its alignment (C or L), then each run of text as "[points + b/i/u]text",
-// so that a failure shows text and formatting side by side. Every run must be in the report font.
-QStringList described(const QTextDocument& document)
-{
-    QStringList lines;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString line = (block.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("C") : QStringLiteral("L");
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            EXPECT_EQ(f.fontFamilies().toStringList().value(0), QStringLiteral("Times New Roman"))
-                << it.fragment().text().toStdString();
-            QString flags = QString::number(f.fontPointSize());
-            if (f.fontWeight() == QFont::Bold)
-                flags += QLatin1Char('b');
-            if (f.fontItalic())
-                flags += QLatin1Char('i');
-            if (f.fontUnderline())
-                flags += QLatin1Char('u');
-            line += QLatin1Char('[') + flags + QLatin1Char(']') + it.fragment().text();
-        }
-        lines << line;
-    }
-    return lines;
 }
 
 class ClassReportTest : public ::testing::Test {
