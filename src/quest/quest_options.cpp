@@ -181,15 +181,14 @@ void QuestOptions::fillLessonList()
     if (!state.StudentFile.isEmpty())
         guide = LessonGuideFor(context_.folder, state.StudentFile, state.TopicName, lessons_);
     practiceShown_ = guide.practiceCount > 0;
+    // The two entries of a student's own stand out from the lessons in colour too (both well over
+    // 4.5:1 on the list's pale yellow).
     if (practiceShown_)
-        lessonList_->addItem(practiceEntryText(guide.practiceCount));
+        (new QListWidgetItem(practiceEntryText(guide.practiceCount), lessonList_))->setForeground(QColor(0, 0, 160));
     for (qsizetype i = 0; i < lessons_.size(); ++i) {
         auto* item = new QListWidgetItem(i == guide.suggested ? suggestedLessonText(lessons_[i]) : lessons_[i], lessonList_);
-        if (i == guide.suggested) {
-            QFont bold = item->font();
-            bold.setBold(true);
-            item->setFont(bold);
-        }
+        if (i == guide.suggested)
+            item->setForeground(QColor(0, 100, 0));
     }
     // The first lesson stays the one chosen at first, as without a history.
     if (!lessons_.isEmpty())

@@ -121,8 +121,8 @@ class Journey:
     def record(self, klass):
         """The lines of the class's only record (a sign-in may give the record a new name)."""
         folder = os.path.join(self.data, "students", klass)
-        files = os.listdir(folder)
-        expect(len(files) == 1, "the class folder holds %r" % files)
+        files = [f for f in os.listdir(folder) if f.endswith(".stu")]
+        expect(len(files) == 1, "the class folder holds the records %r" % files)
         with open(os.path.join(folder, files[0]), "rb") as f:
             return f.read().decode("utf-8", "replace").split("\r\n")
 
@@ -267,8 +267,9 @@ def play_chest(j, board, lesson, how):
     return sentence
 
 
-def play_quest(j, board, lesson, plan):
-    """Plays until no chest is left; `plan` names how the first openings are answered."""
+def play_quest(j, board, lesson, plan, played=None):
+    """Plays until no chest is left; `plan` names how the first openings are answered. The
+    sentences answered are appended to `played`, in order."""
     p = j.program
     total = remaining(p, board)
     expect(total == min(20, len(lesson)), "the map holds %r chests, not %d" % (total, min(20, len(lesson))))
@@ -277,7 +278,9 @@ def play_quest(j, board, lesson, plan):
         left = remaining(p, board)
         how = plan.get(opening, "right")
         with j.step("chest opening %d, %d chests left (%s)" % (opening + 1, left, how)):
-            play_chest(j, board, lesson, how)
+            sentence = play_chest(j, board, lesson, how)
+            if played is not None:
+                played.append(sentence)
         opening += 1
         if left == 1 and how != "skip":
             break
@@ -331,6 +334,91 @@ def student(j):
         p.answer("Goodbye Ann Lee!")
         p.control(title, "Student Sign-In")
     with j.step("Quit"):
+        j.quit_from(title)
+
+
+def sign_in(j, title, klass, password, first):
+    p = j.program
+    with j.step("sign-in"):
+        p.press(title, "Student Sign-In")
+        chooser = p.window("Classes Available")
+        p.choose(chooser, "Classes", klass)
+        p.press(chooser, "OK")
+        box, caption, text = p.message()
+        p.click(p.control(box, role=TEXT))
+        d.type_text(password)
+        p.press(box, "OK")
+        p.answer("Welcome %s! Click <OK> to continue." % first)
+        return j.main_menu()
+
+
+def lesson_rows(p, chooser):
+    box = p.control(chooser, name="Choose a Lesson:", role=d.LIST)
+    return [d.name(r).strip() for r in d.children(box) if d.role(r) == d.LIST_ITEM]
+
+
+@journey
+def practice(j):
+    """A sentence missed at the first try comes back: after a quest with one wrong answer, the
+    lesson list offers "Practise My Mistakes (1)" and marks the next lesson; the practice quest
+    holds exactly that sentence and leaves the lesson's result alone."""
+    add_class_fixture(j, "Room 8", "otter8", "Ben", "Ito")
+    p = j.program
+    title = sign_in(j, j.start(), "Room 8", "otter8", "Ben")
+    p = j.program
+    lesson = j.lesson("Nouns", FIND_NOUNS)
+    with j.step("begin the quest"):
+        board = begin_quest(j, title, NOUNS_QUEST, FIND_NOUNS)
+    played = []
+    results = play_quest(j, board, lesson, {0: "wrong then reset"}, played)
+    missed = played[0]
+    with j.step("the results"):
+        p.press(results, "Continue")
+        title = j.main_menu()
+        lines = j.record("Room 8")
+        expect(lines[3:6] == ["*Nouns", FIND_NOUNS, "95%"], "the record's result: %r" % lines[3:])
+    with j.step("the lesson list: practice and the suggested lesson"):
+        p.press(title, "Begin A Quest")
+        chooser = p.window("Quest Options")
+        p.press(chooser, NOUNS_QUEST)
+        rows = d.wait_for(lambda: lesson_rows(p, chooser) or None, "the lesson list")
+        expect(rows[0] == "Practise My Mistakes (1)", "the lesson list starts with %r" % rows[:2])
+        suggested = [r for r in rows if r.endswith(" - suggested next")]
+        expect(suggested == ["Level 1 - Common and Proper Nouns - suggested next"],
+               "the suggested lessons: %r" % suggested)
+    with j.step("back to the main menu"):
+        p.press(chooser, "Cancel")
+        title = j.main_menu()
+    with j.step("the practice quest"):
+        board = begin_quest(j, title, NOUNS_QUEST, "Practise My Mistakes (1)")
+        expect(remaining(p, board) == 1, "the practice map holds %r chests" % remaining(p, board))
+        exercise = open_chest(p, board)
+        shown = current_sentence(p, exercise, lesson)
+        expect(shown is missed, "the practice chest shows %r, not the missed %r" % (shown, missed))
+        answer_right(p, exercise, shown)
+        wait_text(p, exercise, "Treasure recovered!")
+        p.press(exercise, "Great!")
+        results = p.window(contains="Complete!", timeout=15)
+        expect("Practise My Mistakes" in p.texts(results), "the results name %r" % p.texts(results))
+        p.press(results, "Continue")
+        title = j.main_menu()
+        after = [line for line in j.record("Room 8")[3:] if line]
+        expect(after == ["*Nouns", FIND_NOUNS, "95%"], "practice changed the record: %r" % after)
+    with j.step("the attempts in the history"):
+        folder = os.path.join(j.data, "students", "Room 8")
+        history = [f for f in os.listdir(folder) if f.endswith(".his")]
+        expect(len(history) == 1, "the class folder holds the histories %r" % history)
+        with open(os.path.join(folder, history[0]), "rb") as f:
+            attempts = [line.split("\t") for line in f.read().decode("utf-8").split("\r\n") if line]
+        expect(len(attempts) == min(20, len(lesson)) + 1, "%d attempts in the history" % len(attempts))
+        first, last = attempts[0], attempts[-1]
+        line = str(lesson.index(missed) + 1)
+        expect(first[3] == line and first[7] == "wrong" and first[8] == missed.tokens[missed.wrong_word()].strip(),
+               "the first attempt: %r" % first)
+        expect(last[5] == "practice" and last[3] == line and last[7] == "right", "the practice attempt: %r" % last)
+    with j.step("Quit"):
+        p.press(title, "Student Sign Off")
+        p.answer("Goodbye Ben Ito!")
         j.quit_from(title)
 
 
