@@ -1,5 +1,6 @@
 #include "teacher/class_records.h"
 
+#include "history/attempt_history.h"
 #include "teacher/student_order.h"
 
 #include <algorithm>
@@ -18,18 +19,35 @@ struct Reading {
     bool whole() const { return records.unreadable() == 0; }
 };
 
-Reading readOnce(const StudentsFolder& students, const QString& className)
+struct ReadRecord {
+    QStringList lines;
+    QString path;
+    QList<Attempt> history;
+};
+
+Reading readOnce(const StudentsFolder& students, const QString& className, ClassHistories histories)
 {
     Reading reading;
     reading.files = students.ListRecords(className);
     reading.records.fileCount = reading.files.size();
     if (afterListing())
         afterListing()();
+    QList<ReadRecord> read;
     for (const QString& file : std::as_const(reading.files)) {
-        if (std::optional<QStringList> lines = ReadRecordLines(students.recordPath(className, file)))
-            reading.records.readable.append(*lines);
+        const QString path = students.recordPath(className, file);
+        if (std::optional<QStringList> lines = ReadRecordLines(path)) {
+            read.append({std::move(*lines), path,
+                         histories == ClassHistories::Read ? ReadHistory(historyPathOf(path)) : QList<Attempt>()});
+        }
     }
-    std::stable_sort(reading.records.readable.begin(), reading.records.readable.end(), listedBefore);
+    std::stable_sort(read.begin(), read.end(),
+                     [](const ReadRecord& a, const ReadRecord& b) { return listedBefore(a.lines, b.lines); });
+    for (ReadRecord& record : read) {
+        reading.records.readable.append(std::move(record.lines));
+        reading.records.paths.append(record.path);
+        if (histories == ClassHistories::Read)
+            reading.records.histories.append(std::move(record.history));
+    }
     return reading;
 }
 
@@ -37,18 +55,18 @@ Reading readOnce(const StudentsFolder& students, const QString& className)
 
 void setAfterListingForTesting(std::function<void()> hook) { afterListing() = std::move(hook); }
 
-ClassRecords readClassRecords(const StudentsFolder& students, const QString& className)
+ClassRecords readClassRecords(const StudentsFolder& students, const QString& className, ClassHistories histories)
 {
-    const Reading reading = readOnce(students, className);
+    const Reading reading = readOnce(students, className, histories);
     if (reading.whole() && students.ListRecords(className) == reading.files)
         return reading.records;
     // A record was renamed, rewritten, made or removed while the class was read. Every such change
     // holds the lock, so under it the class reads as one state.
     const ClassLock lock(students.classPath(className));
     if (lock.held())
-        return readOnce(students, className).records;
+        return readOnce(students, className, histories).records;
     // Busy for the whole wait, or a folder that takes no lock file (read-only, so nothing changes in
     // it): the better of the two readings without the lock.
-    const Reading again = readOnce(students, className);
+    const Reading again = readOnce(students, className, histories);
     return again.records.unreadable() <= reading.records.unreadable() ? again.records : reading.records;
 }

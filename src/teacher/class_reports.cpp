@@ -1,60 +1,10 @@
 #include "teacher/class_reports.h"
 
-#include <QTextCursor>
+#include "teacher/report_composer.h"
+
 #include <QTextDocument>
 
 namespace {
-
-const QString ReportFont = QStringLiteral("Times New Roman");
-constexpr qreal TitlePoints = 20;
-constexpr qreal BodyPoints = 12;
-
-QTextDocument& cleared(QTextDocument& document)
-{
-    document.clear();
-    return document;
-}
-
-// Writes a report as a word processor's text box takes typing: the formatting is set first and holds
-// for the text that follows until it is set anew; a line feed starts a new paragraph, which keeps the
-// paragraph's alignment.
-class ReportComposer {
-public:
-    // Empties the document first.
-    explicit ReportComposer(QTextDocument& document) : cursor_(&cleared(document)) {}
-
-    void align(Qt::Alignment alignment)
-    {
-        QTextBlockFormat block = cursor_.blockFormat();
-        block.setAlignment(alignment);
-        cursor_.setBlockFormat(block);
-    }
-    void font(qreal points)
-    {
-        format_.setFontFamilies(QStringList{ReportFont});
-        format_.setFontPointSize(points);
-    }
-    void bold(bool on) { format_.setFontWeight(on ? QFont::Bold : QFont::Normal); }
-    void italic(bool on) { format_.setFontItalic(on); }
-    void underline(bool on) { format_.setFontUnderline(on); }
-
-    void append(const QString& text)
-    {
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0) {
-                cursor_.setCharFormat(format_);
-                cursor_.insertBlock(cursor_.blockFormat(), format_);
-            }
-            if (!lines[i].isEmpty())
-                cursor_.insertText(lines[i], format_);
-        }
-    }
-
-private:
-    QTextCursor cursor_;
-    QTextCharFormat format_;
-};
 
 struct Indents {
     QString topic;
@@ -93,13 +43,13 @@ void BuildClassReport(QTextDocument& document, const QString& className, const C
 {
     ReportComposer report(document);
     report.align(Qt::AlignHCenter);
-    report.font(TitlePoints);
+    report.font(ReportTitlePoints);
     report.bold(true);
     report.underline(true);
     report.append(QStringLiteral("Class Summary Report for ") + className + QStringLiteral("\n\n"));
 
     report.align(Qt::AlignLeft);
-    report.font(BodyPoints);
+    report.font(ReportBodyPoints);
     report.bold(false);
     report.underline(false);
     report.append(QStringLiteral("Report Date: ") + today + QLatin1Char('\n'));
@@ -125,12 +75,12 @@ void BuildStudentReport(QTextDocument& document, const QString& studentName, con
 {
     ReportComposer report(document);
     report.align(Qt::AlignHCenter);
-    report.font(TitlePoints);
+    report.font(ReportTitlePoints);
     report.underline(true);
     report.append(QStringLiteral("Syntavo Report for ") + studentName + QStringLiteral("\n\n"));
 
     report.align(Qt::AlignLeft);
-    report.font(BodyPoints);
+    report.font(ReportBodyPoints);
     report.underline(false);
     report.append(QStringLiteral("Report Date: ") + today + QLatin1Char('\n'));
     report.bold(true);

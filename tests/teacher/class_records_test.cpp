@@ -119,6 +119,37 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     ParamName());
 
+// Bo's first sign-in renames his history with his record: read with the histories, the class still
+// shows each student's own history beside their record.
+TEST_F(ClassReadWhileChanged, AStudentSigningInWhileTheClassIsReadKeepsTheirHistory)
+{
+    dir.write(QStringLiteral("students/Room 5/BlueFish.his"),
+              "2026-10-05T09:00:00\tNouns\tLevel 1\t1\tCats nap.\tquest\tfind\twrong\tnap\r\n");
+    whenListed([this] { signInBo(); });
+    const ClassRecords records = readClassRecords(students, Room, ClassHistories::Read);
+    EXPECT_EQ(records.unreadable(), 0);
+    ASSERT_EQ(records.readable.size(), 2);
+    ASSERT_EQ(records.paths.size(), 2);
+    ASSERT_EQ(records.histories.size(), 2);
+    // Bo Kim is listed before Ann Lee.
+    EXPECT_EQ(recordLine(records.readable[0], 2), QStringLiteral("Bo"));
+    EXPECT_EQ(ReadRecordLines(records.paths[0]), records.readable[0]);
+    EXPECT_EQ(ReadRecordLines(records.paths[1]), records.readable[1]);
+    ASSERT_EQ(records.histories[0].size(), 1);
+    EXPECT_EQ(records.histories[0][0].outcome.wrongPick, QStringLiteral("nap"));
+    EXPECT_TRUE(records.histories[1].isEmpty()) << "Ann has no history";
+}
+
+TEST_F(ClassReadWhileChanged, WithoutHistoriesNoHistoryIsRead)
+{
+    dir.write(QStringLiteral("students/Room 5/BlueFish.his"),
+              "2026-10-05T09:00:00\tNouns\tLevel 1\t1\tCats nap.\tquest\tfind\twrong\tnap\r\n");
+    const ClassRecords records = readClassRecords(students, Room);
+    EXPECT_EQ(records.readable.size(), 2);
+    EXPECT_EQ(records.paths.size(), 2);
+    EXPECT_TRUE(records.histories.isEmpty());
+}
+
 TEST_F(ClassReadWhileChanged, AStudentRemovedWhileTheClassIsReadIsNoUnreadableRecord)
 {
     whenListed([this] { students.DeleteRecord(Room, QStringLiteral("BlueFish.stu")); });
