@@ -1,4 +1,5 @@
 // syntavo-tool report, run as a teacher's archiving script runs it.
+#include "history/missed_sentences.h"
 #include "platform/rtf_reader.h"
 #include "support/param_name.h"
 #include "support/temp_program_folder.h"
@@ -18,6 +19,29 @@ struct ToolRun {
     QString errors;
 };
 
+QTextCharFormat formatOfLine(const QTextDocument& document, const QString& text)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text() == text)
+            return block.begin().fragment().charFormat();
+    }
+    ADD_FAILURE() << "no line " << text.toStdString();
+    return {};
+}
+
+ToolRun runReportTool(QStringList args)
+{
+    args.prepend(QStringLiteral("report"));
+    QProcess tool;
+    tool.start(QStringLiteral(SYNTAVO_TOOL), args);
+    if (!tool.waitForFinished(60000)) {
+        tool.kill();
+        tool.waitForFinished();
+    }
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+            QString::fromUtf8(tool.readAllStandardError())};
+}
+
 class ReportToolTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -27,18 +51,7 @@ protected:
         dir.write(QStringLiteral("data/students/Room 5/a-key.stu"), "*****\r\nBo\r\nMoss\r\n");
     }
 
-    ToolRun report(QStringList args) const
-    {
-        args.prepend(QStringLiteral("report"));
-        QProcess tool;
-        tool.start(QStringLiteral(SYNTAVO_TOOL), args);
-        if (!tool.waitForFinished(60000)) {
-            tool.kill();
-            tool.waitForFinished();
-        }
-        return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-                QString::fromUtf8(tool.readAllStandardError())};
-    }
+    ToolRun report(const QStringList& args) const { return runReportTool(args); }
     QString data() const { return dir.path(QStringLiteral("data")); }
     QString out() const { return dir.path(QStringLiteral("report.rtf")); }
     std::unique_ptr<QTextDocument> written() const
@@ -46,15 +59,6 @@ protected:
         auto document = std::make_unique<QTextDocument>();
         EXPECT_TRUE(rtf::readDocument(dir.read(QStringLiteral("report.rtf")), *document));
         return document;
-    }
-    static QTextCharFormat formatOfLine(const QTextDocument& document, const QString& text)
-    {
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            if (block.text() == text)
-                return block.begin().fragment().charFormat();
-        }
-        ADD_FAILURE() << "no line " << text.toStdString();
-        return {};
     }
 
     TempProgramFolder dir;
@@ -117,7 +121,44 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoSuchClass", {"class", "DATA", "Room 6", "--out", "OUT"}, 1, "there is no class \"Room 6\""},
         Refusal{"IndexZero", {"student", "DATA", "Room 5", "0", "--out", "OUT"}, 1, "from 1 to 2"},
         Refusal{"IndexPastTheEnd", {"student", "DATA", "Room 5", "3", "--out", "OUT"}, 1, "from 1 to 2"},
-        Refusal{"IndexNotANumber", {"student", "DATA", "Room 5", "Ann", "--out", "OUT"}, 1, "from 1 to 2"}),
+        Refusal{"IndexNotANumber", {"student", "DATA", "Room 5", "Ann", "--out", "OUT"}, 1, "from 1 to 2"},
+        Refusal{"MissedWithoutATopic", {"missed", "DATA", "Room 5", "--out", "OUT"}, 2, "usage:"},
+        Refusal{"MissedInNoSuchClass", {"missed", "DATA", "Room 6", "Nouns", "--out", "OUT"}, 1,
+                "there is no class \"Room 6\""},
+        Refusal{"MissedInNoSuchTopic", {"missed", "DATA", "Room 5", "Nowns", "--out", "OUT"}, 1,
+                "there is no topic \"Nowns\""}),
     ParamName());
+
+// The Missed Sentences report of tests/fixtures/class_histories, in the quest fixture's topic.
+class MissedReportToolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.copyFixture(QStringLiteral("quest"));
+        dir.copyFixture(QStringLiteral("class_histories"));
+    }
+    TempProgramFolder dir;
+};
+
+TEST_F(MissedReportToolTest, WritesTheReportTheEditorShowsForTheTopicAsTheCatalogueSpellsIt)
+{
+    const ToolRun run = runReportTool({"missed", dir.root(), "room 5", "ADVENTURE verbs", "--out",
+                                       dir.path(QStringLiteral("missed.rtf")), "--date", "10/9/2026"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QTextDocument composed;
+    const QString topic = QStringLiteral("Adventure Verbs");
+    const ClassRecords records =
+        readClassRecords(StudentsFolder(dir.folder()), QStringLiteral("Room 5"), ClassHistories::Read);
+    BuildMissedSentencesReport(composed, QStringLiteral("Room 5"), topic,
+                               summariseMissedSentences(dir.folder(), topic, records), QStringLiteral("10/9/2026"));
+    QTextDocument written;
+    ASSERT_TRUE(rtf::readDocument(dir.read(QStringLiteral("missed.rtf")), written));
+    EXPECT_EQ(written.toPlainText(), composed.toPlainText());
+    EXPECT_TRUE(written.toPlainText().contains(QStringLiteral("Topic: Adventure Verbs\n")));
+    EXPECT_TRUE(written.toPlainText().contains(QStringLiteral("1. Cats nap.\n")));
+    const QTextCharFormat lesson = formatOfLine(written, QStringLiteral("Lesson One"));
+    EXPECT_EQ(lesson.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(lesson.fontUnderline());
+}
 
 } // namespace

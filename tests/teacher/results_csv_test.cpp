@@ -1,5 +1,6 @@
 // The results file for spreadsheet programs: rows read from records, CSV quoting, inert formulas,
-// and the file syntavo-tool export writes.
+// and the file syntavo-tool export writes, of results or, with --attempts, of the histories.
+#include "history/attempts_csv.h"
 #include "support/param_name.h"
 #include "support/temp_program_folder.h"
 #include "teacher/record_fixtures.h"
@@ -146,6 +147,38 @@ TEST_F(ExportTest, ToolWritesEveryClassWithoutAClassArgument)
     const QString out = dir.path(QStringLiteral("out.csv"));
     ASSERT_EQ(exportTool({dir.path(QStringLiteral("data")), QStringLiteral("--out"), out}), 0);
     EXPECT_EQ(dir.read(QStringLiteral("out.csv")), exportResults(students(), students().ListClasses()).csv);
+}
+
+TEST_F(ExportTest, ToolWritesTheAttemptsOfOneClassOrOfEveryClass)
+{
+    dir.write(QStringLiteral("data/students/Room 5/b-key.his"),
+              "2026-10-05T09:00:00\tNouns\tProper nouns\t1\tParis is big.\tquest\tfind\twrong\t=big\r\n"
+              "2026-10-05T09:01:00\tNouns\tProper nouns\t2\tI like Rome.\tquest\tfind\tskipped\t\r\n");
+    dir.write(QStringLiteral("data/students/Art/x.his"),
+              "2026-10-06T10:00:00\tCommas\tSeries\t4\tRed, blue and green.\treview\tpunctuation\tright\t\r\n");
+    const QString out = dir.path(QStringLiteral("attempts.csv"));
+    const QString heading = QStringLiteral("Class,First Name,Last Name,Date and Time,Topic,Lesson,Line,Sentence,Mode,"
+                                           "Kind,First Try Right,Wrong Pick\r\n");
+    const QString annsAttempts = QStringLiteral("Room 5,Ann,Lee,2026-10-05 09:00:00,Nouns,Proper nouns,1,Paris is big.,quest,"
+                                         "find,no,'=big\r\n"
+                                         "Room 5,Ann,Lee,2026-10-05 09:01:00,Nouns,Proper nouns,2,I like Rome.,quest,"
+                                         "find,no,(skipped)\r\n");
+    ASSERT_EQ(exportTool({dir.path(QStringLiteral("data")), QStringLiteral("room 5"), QStringLiteral("--attempts"),
+                          QStringLiteral("--out"), out}),
+              0);
+    EXPECT_EQ(dir.read(QStringLiteral("attempts.csv")), Bom + (heading + annsAttempts).toUtf8());
+    ASSERT_EQ(exportTool({dir.path(QStringLiteral("data")), QStringLiteral("--out"), out, QStringLiteral("--attempts")}),
+              0);
+    EXPECT_EQ(dir.read(QStringLiteral("attempts.csv")),
+              Bom + (heading +
+                     "Art,Cy,Du,2026-10-06 10:00:00,Commas,Series,4,\"Red, blue and green.\",review,punctuation,yes,\r\n" +
+                     annsAttempts)
+                        .toUtf8());
+    EXPECT_EQ(dir.read(QStringLiteral("attempts.csv")), exportAttempts(students(), students().ListClasses()).csv);
+    EXPECT_EQ(exportTool({dir.path(QStringLiteral("data")), QStringLiteral("Nobody"), QStringLiteral("--attempts"),
+                          QStringLiteral("--out"), dir.path(QStringLiteral("none.csv"))}),
+              1);
+    EXPECT_FALSE(dir.exists(QStringLiteral("none.csv")));
 }
 
 TEST_F(ExportTest, ToolRefusesUnknownClassAndBadArguments)

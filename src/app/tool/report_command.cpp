@@ -1,10 +1,12 @@
-// syntavo-tool report: writes a class summary report or one student's report as RTF, the same
-// documents the teacher's student management shows in the editor, so that reports can be archived
-// each term without opening the program.
+// syntavo-tool report: writes a class summary report, one student's report or a class's Missed
+// Sentences report in a topic as RTF, the same documents the teacher's student management shows in
+// the editor, so that reports can be archived each term without opening the program.
 #include "app/tool/tool_command.h"
+#include "history/missed_sentences.h"
 #include "platform/atomic_file.h"
 #include "platform/program_folder.h"
 #include "platform/rtf_writer.h"
+#include "quest/catalogue.h"
 #include "teacher/class_reports.h"
 #include "teacher/student_order.h"
 
@@ -17,7 +19,8 @@
 namespace {
 
 const char* const Usage = "class DATA_DIR CLASS --out REPORT.rtf [--date TEXT]\n"
-                          "         report student DATA_DIR CLASS INDEX --out REPORT.rtf [--date TEXT]";
+                          "         report student DATA_DIR CLASS INDEX --out REPORT.rtf [--date TEXT]\n"
+                          "         report missed DATA_DIR CLASS TOPIC --out REPORT.rtf [--date TEXT]";
 
 struct Options {
     QStringList positional;
@@ -67,8 +70,9 @@ int run(const QStringList& args, ToolIo& io)
     const QString kind = options.positional.value(0);
     const bool forClass = kind == QLatin1String("class") && options.positional.size() == 3;
     const bool forStudent = kind == QLatin1String("student") && options.positional.size() == 4;
-    if (!forClass && !forStudent)
-        return usage(io, QStringLiteral("say class or student, with their arguments"));
+    const bool forMisses = kind == QLatin1String("missed") && options.positional.size() == 4;
+    if (!forClass && !forStudent && !forMisses)
+        return usage(io, QStringLiteral("say class, student or missed, with their arguments"));
 
     const StudentsFolder students{ProgramFolder(options.positional[1])};
     // The class as its folder spells it, letter case ignored as everywhere in the data folder.
@@ -86,9 +90,28 @@ int run(const QStringList& args, ToolIo& io)
         options.date.isEmpty() ? QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) : options.date;
     QTextDocument report;
 
-    if (forClass) {
-        const ClassRecords records = readClassRecords(students, className);
-        BuildClassReport(report, className, records, today);
+    if (forClass || forMisses) {
+        const ProgramFolder folder(options.positional[1]);
+        QString topic;
+        if (forMisses) {
+            // The topic as the catalogue spells it, which is how the histories name it.
+            const QStringList topics = LoadQuestCatalogue(folder).topics;
+            const auto named = std::find_if(topics.begin(), topics.end(), [&options](const QString& name) {
+                return name.compare(options.positional[3], Qt::CaseInsensitive) == 0;
+            });
+            if (named == topics.end()) {
+                io.err << "syntavo-tool report: there is no topic \"" << options.positional[3]
+                       << "\" in the catalogue (directory.dat) of " << folder.root() << '\n';
+                return 1;
+            }
+            topic = *named;
+        }
+        const ClassRecords records =
+            readClassRecords(students, className, forMisses ? ClassHistories::Read : ClassHistories::Skip);
+        if (forMisses)
+            BuildMissedSentencesReport(report, className, topic, summariseMissedSentences(folder, topic, records), today);
+        else
+            BuildClassReport(report, className, records, today);
         const int status = write(report, options.out, io);
         if (status == 0 && records.unreadable() > 0) {
             io.err << "syntavo-tool report: " << recordsLeftOutText(records.unreadable()) << '\n';
@@ -120,9 +143,9 @@ int run(const QStringList& args, ToolIo& io)
 }
 
 const ToolCommand report("report", Usage,
-                         "Writes the class summary report of CLASS, or the report of the INDEX-th student of CLASS "
-                         "(counting from 1 in the student list's order: by last name, then first name), as RTF; --date sets "
-                         "the report date text.",
+                         "Writes the class summary report of CLASS, the report of the INDEX-th student of CLASS "
+                         "(counting from 1 in the student list's order: by last name, then first name), or the Missed "
+                         "Sentences report of CLASS in TOPIC, as RTF; --date sets the report date text.",
                          run);
 
 } // namespace
