@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // What the class chooser does with the class chosen: the teacher's student management opens it in
-// modes 1 to 4 (5 follows from 4), the main menu in mode 6.
+// modes 1 to 4, 7, 8 and 9 (5 follows from 4), the main menu in mode 6.
 enum ClassChooserModes : std::int16_t {
     EditClassMode = 1,
     DeleteClassMode = 2,
@@ -18,6 +18,7 @@ enum ClassChooserModes : std::int16_t {
     SignInMode = 6,
     ProgressChartMode = 7,
     ExportResultsMode = 8,
+    MissedSentencesMode = 9,
 };
 
 struct ProgramState {

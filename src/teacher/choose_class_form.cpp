@@ -1,6 +1,8 @@
 #include "teacher/choose_class_form.h"
 
+#include "history/missed_sentences.h"
 #include "platform/twips.h"
+#include "quest/catalogue.h"
 #include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
 #include "teacher/class_reports.h"
@@ -41,6 +43,8 @@ QString headingOf(std::int16_t mode)
         return QStringLiteral("Which class would you like a progress chart for?");
     case ExportResultsMode:
         return QStringLiteral("Which class's results would you like to export?");
+    case MissedSentencesMode:
+        return QStringLiteral("Which class's missed sentences would you like to see?");
     default:
         return FirstHeading;  // mode 1 keeps the heading the window is made with
     }
@@ -145,6 +149,9 @@ void ChooseClassForm::actOnSelection()
         break;
     case ExportResultsMode:
         exportClass(entry);
+        break;
+    case MissedSentencesMode:
+        reportMissedSentences(entry);
         break;
     default:
         break;
@@ -270,6 +277,30 @@ void ChooseClassForm::exportClass(const QString& entry)
         entry == AllClassesEntry ? StudentsFolder(context_.folder).ListClasses() : QStringList{entry};
     close();
     ExportResults(context_, classes, opener);
+}
+
+void ChooseClassForm::reportMissedSentences(const QString& className)
+{
+    QStringList topics = LoadQuestCatalogue(context_.folder).topics;
+    topics.removeAll(QString());  // an empty line of directory.dat names no topic
+    if (topics.isEmpty()) {
+        tell(NoTopicsText);
+        return;
+    }
+    ++ownDialogsOpen_;
+    const std::optional<QString> topic =
+        context_.platform.chooseFromList(ChooseTopicPromptText, MissedSentencesCaption, topics, this);
+    --ownDialogsOpen_;
+    if (!topic)  // the chooser stays, for another class
+        return;
+    KeepOpen = true;
+    const ClassRecords records = readClassRecords(StudentsFolder(context_.folder), className, ClassHistories::Read);
+    QTextDocument report;
+    BuildMissedSentencesReport(report, className, *topic, summariseMissedSentences(context_.folder, *topic, records),
+                               context_.platform.shortDateText());
+    if (records.unreadable() > 0)
+        tell(recordsLeftOutText(records.unreadable()));
+    ShowReportInEditor(report);
 }
 
 void ChooseClassForm::ShowReportInEditor(const QTextDocument& report)

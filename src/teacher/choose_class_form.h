@@ -1,7 +1,7 @@
 #pragma once
 // The class chooser: a small window over the opener that lists the classes. What OK does depends on
 // ClassChooserMode: the teacher's student management opens it to edit, delete or report on a
-// class (modes 1 to 5), the main menu to sign a student in (mode 6). It closes itself as soon as
+// class (modes 1 to 5, 7 to 9), the main menu to sign a student in (mode 6). It closes itself as soon as
 // another window becomes active, unless KeepOpen is set.
 #include "shell/app_context.h"
 
@@ -47,6 +47,8 @@ private:
     void reportOnStudent(int row);
     void chartClass(const QString& className);
     void exportClass(const QString& entry);
+    // Asks for the topic, then shows the class's Missed Sentences report in it.
+    void reportMissedSentences(const QString& className);
     // Hands the finished report to the editor and leaves the teacher there.
     void ShowReportInEditor(const QTextDocument& report);
     // Closes the chooser and the screen it was opened over.
@@ -67,6 +69,7 @@ private:
 ChooseClassForm* showClassChooser(AppContext& context, QWidget* opener);
 
 inline const QString NoClassesText = QStringLiteral("There are no classes enrolled!");
+inline const QString NoTopicsText = QStringLiteral("Error: There are no topics to report on (directory.dat lists none).");
 inline const QString ChooseClassFirstText = QStringLiteral("You must choose a class first!");
 inline const QString PasswordPromptText = QStringLiteral("Enter your student password");
 inline const QString InvalidPasswordText =

@@ -1,5 +1,6 @@
 #include "teacher/stu_manage_form.h"
 
+#include "history/missed_sentences.h"
 #include "platform/atomic_file.h"
 #include "platform/twips.h"
 #include "shell/screen_style.h"
@@ -23,13 +24,23 @@ constexpr double ButtonWidth = 4875;
 constexpr double ButtonHeight = 585;
 constexpr double FrameWidth = 5535;
 constexpr double FrameCaption = 480;  // room for the frame's caption above its first button
-constexpr double ButtonSpacing = 810; // from one button's top to the next
+constexpr double ButtonSpacing = 810; // from one button's top to the next, where the screen has room
 // Frame1 holds three buttons.
-constexpr double FrameHeight = FrameCaption + 3 * ButtonSpacing;
-// Frame2 holds the two reports, the results export and the progress chart.
-constexpr double Frame2Height = FrameCaption + 4 * ButtonSpacing;
+constexpr int Frame1Buttons = 3;
+// Frame2 holds the two reports, the results export, the progress chart and the missed sentences.
+constexpr int Frame2Buttons = 5;
 constexpr double Frame1Top = 600;
-constexpr double Frame2Top = Frame1Top + FrameHeight + 360;
+constexpr double FrameGap = 360;        // from Frame1 down to Frame2
+constexpr double ExitClearance = 240;   // from Frame2 down to the exit button
+constexpr double ExitFromBottom = 2.2 * ButtonHeight;
+
+// The buttons of both frames stand closer together where a short screen (800 x 600) has no room
+// for them at the usual spacing above the exit button.
+double buttonSpacing(double H)
+{
+    const double room = H - ExitFromBottom - ExitClearance - Frame1Top - FrameGap - 2 * FrameCaption;
+    return std::min(ButtonSpacing, room / (Frame1Buttons + Frame2Buttons));
+}
 
 const QColor FrameColour(128, 128, 255);
 const QString NotAClassFolderText =
@@ -67,10 +78,13 @@ void StuManageForm::buildControls(double W, double H)
                                           context_.folder.path(QStringLiteral("\\graphics\\stvbackground.jpg")));
     placeTwips(background, 0, 0, W + 200, H + 800);
 
+    const double spacing = buttonSpacing(H);
+    const double frame1Height = FrameCaption + Frame1Buttons * spacing;
     frame1_ = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Management Options"));
-    placeTwips(frame1_, (W - FrameWidth) / 2, Frame1Top, FrameWidth, FrameHeight);
+    placeTwips(frame1_, (W - FrameWidth) / 2, Frame1Top, FrameWidth, frame1Height);
     frame2_ = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Report Options"));
-    placeTwips(frame2_, (W - FrameWidth) / 2, Frame2Top, FrameWidth, Frame2Height);
+    placeTwips(frame2_, (W - FrameWidth) / 2, Frame1Top + frame1Height + FrameGap, FrameWidth,
+               FrameCaption + Frame2Buttons * spacing);
 
     struct ButtonPlace {
         const char* caption;
@@ -90,19 +104,20 @@ void StuManageForm::buildControls(double W, double H)
     for (std::size_t i = 0; i < places.size(); ++i) {
         QPushButton* button = makeButton(places[i].frame, QStringLiteral("Command1_%1").arg(i),
                                          QString::fromLatin1(places[i].caption), buttonFont);
-        placeTwips(button, (FrameWidth - ButtonWidth) / 2, FrameCaption + places[i].row * ButtonSpacing, ButtonWidth,
+        placeTwips(button, (FrameWidth - ButtonWidth) / 2, FrameCaption + places[i].row * spacing, ButtonWidth,
                    ButtonHeight);
         command1_[i] = button;
     }
     // The results export sits in the room left below the two reports.
     exportButton_ = makeButton(frame2_, QStringLiteral("Command1_6"), ExportResultsCaption, buttonFont);
-    placeTwips(exportButton_, (FrameWidth - ButtonWidth) / 2, FrameCaption + 2 * ButtonSpacing, ButtonWidth,
-               ButtonHeight);
+    placeTwips(exportButton_, (FrameWidth - ButtonWidth) / 2, FrameCaption + 2 * spacing, ButtonWidth, ButtonHeight);
     QPushButton* chartButton =
         makeButton(frame2_, QStringLiteral("Command1_7"), ProgressChartCaption, buttonFont);
-    placeTwips(chartButton, (FrameWidth - ButtonWidth) / 2, FrameCaption + 3 * ButtonSpacing, ButtonWidth,
-               ButtonHeight);
-    placeTwips(command1_[5], (W - ButtonWidth) / 2, H - 2.2 * ButtonHeight, ButtonWidth, ButtonHeight);
+    placeTwips(chartButton, (FrameWidth - ButtonWidth) / 2, FrameCaption + 3 * spacing, ButtonWidth, ButtonHeight);
+    QPushButton* missedButton =
+        makeButton(frame2_, QStringLiteral("Command1_8"), MissedSentencesCaption, buttonFont);
+    placeTwips(missedButton, (FrameWidth - ButtonWidth) / 2, FrameCaption + 4 * spacing, ButtonWidth, ButtonHeight);
+    placeTwips(command1_[5], (W - ButtonWidth) / 2, H - ExitFromBottom, ButtonWidth, ButtonHeight);
 
     connect(command1_[0], &QPushButton::clicked, this, &StuManageForm::createClass);
     connect(command1_[1], &QPushButton::clicked, this, [this] { openChooser(EditClassMode); });
@@ -112,6 +127,7 @@ void StuManageForm::buildControls(double W, double H)
     connect(command1_[5], &QPushButton::clicked, this, &StuManageForm::exitManagement);
     connect(exportButton_, &QPushButton::clicked, this, [this] { openChooser(ExportResultsMode); });
     connect(chartButton, &QPushButton::clicked, this, [this] { openChooser(ProgressChartMode); });
+    connect(missedButton, &QPushButton::clicked, this, [this] { openChooser(MissedSentencesMode); });
     background->lower();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The student management screen of the teacher area: create a class, choose a class to edit or to
-// delete, ask for a class or an individual report, or go back to the teacher menu.
+// delete, ask for a class or an individual report, export results, see the progress chart or the
+// sentences a class missed, or go back to the teacher menu.
 #include "shell/app_context.h"
 
 #include <QWidget>
