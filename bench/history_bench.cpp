@@ -1,8 +1,10 @@
 // The history of attempts: adding an attempt to a history near its cap (under the class lock, as
-// the quest map does), and opening a topic's lessons for a signed-in student with such a history
-// (what the quest chooser reads: the record, the history, the lessons of the topic).
+// the quest map does), opening a topic's lessons for a signed-in student with such a history (what
+// the quest chooser reads: the record, the history, the lessons of the topic), and the Missed
+// Sentences report of a class whose every student has such a history.
 #include "bench_program.h"
 #include "history/attempt_history.h"
+#include "history/missed_sentences.h"
 #include "history/practice.h"
 #include "lessons/item_text.h"
 #include "lessons/lesson.h"
@@ -11,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,7 +30,7 @@ QByteArray yearOfAttempts(const ProgramFolder& folder, qint64 bytes)
             sentences.append({lesson, readableSentence(SplitSentence(line))});
     }
     QByteArray history;
-    QDateTime when(QDate(2025, 9, 1), QTime(9, 0));
+    QDateTime when(QDate(2025, 9, 1), QTime(9, 0), Qt::UTC);
     for (qsizetype n = 0;; ++n) {
         const auto& [lesson, sentence] = sentences[n % sentences.size()];
         const bool wrong = n % 4 == 0;
@@ -121,6 +124,29 @@ void topicLessonsForStudent(benchmark::State& state)
     }
 }
 BENCHMARK(topicLessonsForStudent)->Unit(benchmark::kMillisecond);
+
+// The Missed Sentences report of a class of 40 students, each with a year's history in the topic:
+// the records and histories read, the summary and the document composed.
+void missedSentencesReport(benchmark::State& state)
+{
+    BenchProgram& program = benchProgram();
+    const StudentsFolder students(program.folder());
+    const QByteArray year = yearOfAttempts(program.folder(), HistoryCapBytes - 100);
+    for (const QString& file : students.ListRecords(BenchClass))
+        writeHistory(students.recordPath(BenchClass, file), year);
+    for (auto _ : state) {
+        const ClassRecords records = readClassRecords(students, BenchClass, ClassHistories::Read);
+        const MissedSentences misses = summariseMissedSentences(program.folder(), Topic, records);
+        if (records.readable.size() != ClassSize || misses.lessons.isEmpty() || misses.lessons[0].missed.isEmpty()) {
+            state.SkipWithError("the class's histories were not all read");
+            break;
+        }
+        QTextDocument report;
+        BuildMissedSentencesReport(report, BenchClass, Topic, misses, QStringLiteral("12/15/2026"));
+        benchmark::DoNotOptimize(report.characterCount());
+    }
+}
+BENCHMARK(missedSentencesReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

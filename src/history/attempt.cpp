@@ -77,7 +77,7 @@ QDateTime timeStamp(const QString& text)
     const QTime time(number(11, 2), number(14, 2), number(17, 2));
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time);
+    return QDateTime(date, time, Qt::UTC);
 }
 
 std::optional<ItemOutcome::Result> resultNamed(const QString& name)
@@ -99,6 +99,12 @@ std::optional<AttemptMode> modeNamed(const QString& name)
 }
 
 }  // namespace
+
+QDateTime wallClockTime(const QDateTime& local)
+{
+    const QTime time = local.time();
+    return QDateTime(local.date(), QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
+}
 
 QString attemptModeName(AttemptMode mode)
 {

@@ -12,7 +12,7 @@
 enum class AttemptMode { Quest, Review, Practice };
 
 struct Attempt {
-    QDateTime when;    // local time, to the second
+    QDateTime when;    // the local wall-clock time, to the second, as wallClockTime gives it
     QString topic;
     QString lesson;
     int line = 0;      // 1-based line of the lesson's sentence file
@@ -23,6 +23,11 @@ struct Attempt {
 };
 
 QString attemptModeName(AttemptMode mode);  // "quest", "review", "practice"
+
+// A history's times are the classroom's wall-clock times as written, kept without a time zone
+// (as UTC times) to the second: comparing and reading thousands of them then never asks the
+// system for its time-zone rules, which costs a file lookup each time.
+QDateTime wallClockTime(const QDateTime& local);
 
 // A history line: the fields separated by tabs, a tab, CR, LF or backslash inside a field written
 // as \t, \r, \n, \\; UTF-8, without its line end.

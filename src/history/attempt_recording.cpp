@@ -8,7 +8,7 @@ Attempt currentAttempt(const ProgramState& state, const QString& lesson, int lin
                        const ItemOutcome& outcome, const QDateTime& when)
 {
     Attempt attempt;
-    attempt.when = when;
+    attempt.when = wallClockTime(when);
     attempt.topic = state.TopicName;
     attempt.lesson = lesson;
     attempt.line = line;

@@ -13,6 +13,15 @@
 
 namespace {
 
+// A word or an answer is quoted, so that a pick such as "is" or "a noun" reads as what was picked;
+// a skip and a gap ("_ after ...") are named already.
+QString pickText(const QString& pick)
+{
+    if (pick == SkippedPick || pick.startsWith(QStringLiteral("_ ")))
+        return pick;
+    return QLatin1Char('"') + pick + QLatin1Char('"');
+}
+
 // When a pick was first seen: its time, then the place of its attempt in the reading of the class.
 using Seen = std::tuple<QDateTime, qsizetype>;
 
@@ -201,7 +210,7 @@ void BuildMissedSentencesReport(QTextDocument& document, const QString& classNam
             QString detail = indent + indent + QStringLiteral("Missed by ") +
                              missedShareText(missed.missedBy, missed.triedBy);
             if (!missed.commonPick.isEmpty())
-                detail += QStringLiteral("; most common wrong pick: ") + missed.commonPick;
+                detail += QStringLiteral("; most common wrong pick: ") + pickText(missed.commonPick);
             report.italic(true);
             report.append(detail + QLatin1Char('\n'));
             report.italic(false);

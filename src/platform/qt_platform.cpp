@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -110,6 +111,9 @@ std::optional<QString> QtPlatform::chooseFromList(const QString& prompt, const Q
     dialog.setComboBoxEditable(false);
     // A list shows every choice at once, and a screen reader reads it as one.
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    // The list is read out by the prompt's words, as a labelled control is.
+    for (QListView* list : dialog.findChildren<QListView*>())
+        list->setAccessibleName(prompt);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -7,6 +7,7 @@ Usage: journeys.py --program PATH --content DIR --out DIR [JOURNEY...]"""
 
 import argparse
 import contextlib
+import csv
 import os
 import re
 import shutil
@@ -416,9 +417,40 @@ def practice(j):
         expect(first[3] == line and first[7] == "wrong" and first[8] == missed.tokens[missed.wrong_word()].strip(),
                "the first attempt: %r" % first)
         expect(last[5] == "practice" and last[3] == line and last[7] == "right", "the practice attempt: %r" % last)
-    with j.step("Quit"):
+    with j.step("sign-off"):
         p.press(title, "Student Sign Off")
         p.answer("Goodbye Ben Ito!")
+        p.control(title, "Student Sign-In")
+    with j.step("the teacher's Missed Sentences: the class and the topic"):
+        menu = j.open_teacher_menu(title)
+        management = student_management(p, menu)
+        p.press(management, "Missed Sentences")
+        chooser = p.window("Classes Available")
+        p.choose(chooser, "Classes", "Room 8")
+        p.press(chooser, "OK")
+        topics = p.window("Missed Sentences")
+        p.choose(topics, "Choose a topic:", "Nouns")
+        p.press(topics, "OK")
+    with j.step("the Missed Sentences report in the editor"):
+        editor = p.window("Grammar Worksheet", timeout=15)
+        report = " ".join(d.text_of(p.control(editor, "Worksheet", role=TEXT)).split())
+        expect(" ".join(first[4].split()) in report, "the report does not name the missed sentence %r: %r"
+               % (first[4], report[:400]))
+        expect(first[8] in report, "the report does not name the wrong pick %r" % first[8])
+        expect("Ben Ito" in report, "the report does not name the student")
+    with j.step("Back to Main Screen"):
+        menu_item(j, editor, "File", "Back to Main Screen")
+        title = j.main_menu()
+    with j.step("syntavo-tool export --attempts"):
+        tool = os.path.join(os.path.dirname(j.options.program), "syntavo-tool")
+        out = os.path.join(j.outside, "attempts.csv")
+        subprocess.run([tool, "export", j.data, "Room 8", "--attempts", "--out", out], check=True)
+        with open(out, encoding="utf-8-sig") as f:
+            rows = list(csv.reader(f))
+        missed_rows = [r for r in rows[1:] if r[7] == first[4] and r[10] == "no"]
+        expect(missed_rows and missed_rows[0][1:3] == ["Ben", "Ito"] and missed_rows[0][11] == first[8],
+               "no row of the missed attempt in %r" % rows[:3])
+    with j.step("Quit"):
         j.quit_from(title)
 
 

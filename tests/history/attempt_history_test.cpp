@@ -11,7 +11,7 @@ namespace {
 const QString Class = QStringLiteral("Room 5");
 
 Attempt attemptAt(int line, ItemOutcome::Result result = ItemOutcome::Result::Right, const QString& pick = {},
-                  const QDateTime& when = QDateTime(QDate(2026, 10, 5), QTime(9, 15, 30)))
+                  const QDateTime& when = QDateTime(QDate(2026, 10, 5), QTime(9, 15, 30), Qt::UTC))
 {
     return Attempt{when, QStringLiteral("Nouns"), QStringLiteral("Level 1 - Finding Nouns"), line,
                    QStringLiteral("The dog ran."), AttemptMode::Quest, QStringLiteral("find"), ItemOutcome{result, pick}};

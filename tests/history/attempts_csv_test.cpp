@@ -67,7 +67,7 @@ QList<QStringList> parsedFile(const QByteArray& csv)
 Attempt attempt(ItemOutcome outcome, const QString& sentence = QStringLiteral("Cats nap."),
                 AttemptMode mode = AttemptMode::Quest)
 {
-    return Attempt{QDateTime(QDate(2026, 10, 5), QTime(9, 30, 15)), QStringLiteral("Adventure Verbs"),
+    return Attempt{QDateTime(QDate(2026, 10, 5), QTime(9, 30, 15), Qt::UTC), QStringLiteral("Adventure Verbs"),
                    QStringLiteral("Lesson One"), 3, sentence, mode, QStringLiteral("find"), outcome};
 }
 

@@ -43,7 +43,7 @@ ClassRecords classOf(const QList<Try>& tries, int students = 3)
     }
     records.fileCount = students;
     for (const Try& t : tries) {
-        records.histories[t.student].append(Attempt{QDateTime(QDate(2026, 10, t.day), QTime(9, 0).addSecs(60 * t.minute)),
+        records.histories[t.student].append(Attempt{QDateTime(QDate(2026, 10, t.day), QTime(9, 0).addSecs(60 * t.minute), Qt::UTC),
                                                     t.topic, t.lesson, 1, t.sentence, AttemptMode::Quest,
                                                     QStringLiteral("find"), ItemOutcome{t.result, t.pick}});
     }
@@ -223,14 +223,14 @@ TEST_F(MissedSentencesReportTest, ListsEachLessonsMissedSentencesThenWhatEachStu
                   "L",
                   "L[12bu]Lesson One",
                   "L[12]     1. Cats nap.",
-                  "L[12i]          Missed by 2 of 2 students (100%); most common wrong pick: Cats",
+                  "L[12i]          Missed by 2 of 2 students (100%); most common wrong pick: \"Cats\"",
                   "L[12]     2. Dogs run.",
                   "L[12i]          Missed by 1 of 2 students (50%); most common wrong pick: (skipped)",
                   "L[12]     1 sentence tried without a miss.",
                   "L",
                   "L[12bu]Lesson Two",
                   "L[12]     1. She sings every day.",
-                  "L[12i]          Missed by 1 of 1 student (100%); most common wrong pick: a noun",
+                  "L[12i]          Missed by 1 of 1 student (100%); most common wrong pick: \"a noun\"",
                   "L[12]     1 sentence tried without a miss.",
                   "L",
                   "L[12bu]Still to Practise",

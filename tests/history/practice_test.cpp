@@ -25,7 +25,7 @@ QList<Attempt> history(std::initializer_list<Try> tries)
 {
     QList<Attempt> attempts;
     for (const Try& t : tries) {
-        attempts.append(Attempt{QDateTime(QDate(2026, 10, t.day), QTime(t.hour, 0)), Topic, LessonA, t.line,
+        attempts.append(Attempt{QDateTime(QDate(2026, 10, t.day), QTime(t.hour, 0), Qt::UTC), Topic, LessonA, t.line,
                                 QStringLiteral("S%1").arg(t.line), AttemptMode::Quest, QStringLiteral("find"),
                                 ItemOutcome{t.result, t.result == W ? QStringLiteral("dog") : QString()}});
     }
