@@ -1,6 +1,7 @@
 // The grammar review screen driven as a student would: clicks on tokens and answer buttons, the
 // moves between sentences, and the way back to the main menu.
 #include "lessons/review.h"
+#include "history/attempt_history.h"
 #include "lessons/token_label.h"
 #include "support/param_name.h"
 #include "support/screen_test.h"
@@ -166,6 +167,43 @@ TEST_F(ReviewTest, WrongThenRightChoice)
     click(answer(1));
     EXPECT_EQ(answerText(), QStringLiteral("Correct!"));
     EXPECT_TRUE(answer(0)->isVisible()) << "the buttons stay";
+}
+
+TEST_F(ReviewTest, ASignedInStudentsAnswersGoIntoTheHistoryOncePerShowing)
+{
+    StudentsFolder students(dir.folder());
+    ASSERT_EQ(students.CreateClass(QStringLiteral("Room 5")), CreateClassResult::Created);
+    ASSERT_TRUE(students.CreateRecord(QStringLiteral("Room 5"), QStringLiteral("pw"), QStringLiteral("Ann"), QStringLiteral("Lee")));
+    state.StudentFile = students.recordPath(QStringLiteral("Room 5"), QStringLiteral("pw.stu"));
+    state.StudentFirstName = QStringLiteral("Ann");
+    state.StudentLastName = QStringLiteral("Lee");
+    ASSERT_NE(open(), nullptr);
+    goTo(3);
+    click(answer(0));
+    click(answer(1));  // right after the wrong one: the first try decided it
+    click(button("Command3"));
+    click(button("Command4"));  // back to sentence 3: shown again, answered right at once
+    click(answer(1));
+
+    const QList<Attempt> history = ReadHistory(historyPathOf(state.StudentFile));
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[0].mode, AttemptMode::Review);
+    EXPECT_EQ(history[0].topic, QStringLiteral("Review Words"));
+    EXPECT_EQ(history[0].lesson, QStringLiteral("Twelve"));
+    EXPECT_EQ(history[0].line, 3);
+    EXPECT_EQ(history[0].outcome.result, ItemOutcome::Result::Wrong);
+    EXPECT_EQ(history[0].outcome.wrongPick, QStringLiteral("a noun"));
+    EXPECT_EQ(history[0].when, wallClockTime(platform.now));
+    EXPECT_EQ(history[1].outcome.result, ItemOutcome::Result::Right);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ReviewTest, NobodySignedInLeavesNoHistory)
+{
+    ASSERT_NE(open(), nullptr);
+    goTo(3);
+    click(answer(0));
+    EXPECT_TRUE(QDir(dir.path(QStringLiteral("students"))).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
 
 struct ChoicePlacesCase {
