@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassNameCase{"NulLowerCase", "nul", "device"},
         ClassNameCase{"Com1", "com1", "device"},
         ClassNameCase{"Lpt9", "LPT9", "device"},
+        ClassNameCase{"SuperscriptPortNumber", QStringLiteral(u"COM\u00b9"), "device"},
         ClassNameCase{"DeviceWithExtension", "aux.txt", "device"}),
     ParamName());
 
