@@ -76,11 +76,16 @@ bool KeyMatches(const QString& key, const QString& typed)
     if (typed.isEmpty())
         return false;
     if (!isHashedKey(key))
-        return key.toLower() == typed.toLower();
+        return samePassword(key, typed);
     const std::optional<DecodedKey> decoded = decode(key);
     if (!decoded || !passwordhash::isWrittenCost(decoded->cost))
         return false;
     return passwordhash::verifyFolded(typed, decoded->salt, decoded->cost, decoded->hash);
+}
+
+bool samePassword(const QString& one, const QString& other)
+{
+    return !one.isEmpty() && one.toLower() == other.toLower();
 }
 
 std::optional<passwordhash::HashFault> hashedKeyFault(const QString& key)

@@ -24,6 +24,10 @@ QString MakeRecordKey(const QString& password);
 // call from several threads at once.
 bool KeyMatches(const QString& key, const QString& typed);
 
+// Two passwords that open the same records: letter case ignored, as every key compares them. An empty
+// password is the same as no other.
+bool samePassword(const QString& one, const QString& other);
+
 // Why no password can match the hashed key, found without hashing it: a payload that cannot be read,
 // or a cost this program never writes (passwordhash::isWrittenCost). Nothing for a plain key or a
 // hashed key that a password may match.

@@ -7,17 +7,9 @@
 
 #include <QFileInfo>
 
-namespace {
+#include <algorithm>
 
-// A name is one line of the record: a line break typed or pasted into it would shift every line
-// after it, so breaks become blanks.
-QString oneLine(QString name)
-{
-    name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return name;
-}
+namespace {
 
 RosterSaveResult refused(const QString& message)
 {
@@ -36,6 +28,14 @@ QString passwordTakenText(const RosterRow& other)
 }
 
 } // namespace
+
+QString nameAsRecorded(QString name)
+{
+    name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return name;
+}
 
 Roster FillRoster(const StudentsFolder& students, const QString& className)
 {
@@ -69,6 +69,27 @@ QString passwordTakenText(const StudentsFolder& students, const QString& classNa
     return passwordTakenText(RosterRow{recordLine(lines, 2), recordLine(lines, 3), file});
 }
 
+QString passwordTakenText(const StudentEntry& other)
+{
+    return passwordTakenText(RosterRow{nameAsRecorded(other.firstName), nameAsRecorded(other.lastName), {}});
+}
+
+// Why the password cannot be given: the record of `files` (`except` left out) that it opens already
+// names another student. Empty when it opens none.
+QString passwordProblem(const StudentsFolder& students, const QString& className, const QStringList& files,
+                        const QString& password, const QString& except, const WhileChecking& whileChecking)
+{
+    const std::optional<QString> taken = recordTakingPassword(files, password, except, whileChecking);
+    return taken ? passwordTakenText(students, className, *taken) : QString();
+}
+
+// The records of `now` that are not among `checked`: made, or renamed to a new password, since.
+QStringList appearedSince(QStringList now, const QStringList& checked)
+{
+    now.removeIf([&checked](const QString& file) { return checked.contains(file); });
+    return now;
+}
+
 // The password is checked against the class folder as it is, not as the editor read it: another
 // computer may have added a student or set a password since. The long part (a hash per key) runs
 // before the lock; under the lock, only the records that appeared meanwhile are checked, so that
@@ -78,10 +99,9 @@ public:
     PasswordCheck(const StudentsFolder& students, const QString& className, const QString& password, const QString& except,
                   const WhileChecking& whileChecking)
         : students_(students), className_(className), password_(password), except_(except),
-          checked_(students.ListRecords(className))
+          checked_(students.ListRecords(className)),
+          problem_(passwordProblem(students_, className_, checked_, password_, except_, whileChecking))
     {
-        if (const std::optional<QString> taken = recordTakingPassword(checked_, password_, except_, whileChecking))
-            problem_ = passwordTakenText(students_, className_, *taken);
     }
 
     // Empty when the password is free; to be called again with the class's lock held.
@@ -89,12 +109,9 @@ public:
 
     void recheckUnderLock()
     {
-        if (!problem_.isEmpty())
-            return;
-        QStringList appeared = students_.ListRecords(className_);
-        appeared.removeIf([this](const QString& file) { return checked_.contains(file); });
-        if (const std::optional<QString> taken = recordTakingPassword(appeared, password_, except_, {}))
-            problem_ = passwordTakenText(students_, className_, *taken);
+        if (problem_.isEmpty())
+            problem_ = passwordProblem(students_, className_, appearedSince(students_.ListRecords(className_), checked_),
+                                       password_, except_, {});
     }
 
 private:
@@ -106,26 +123,80 @@ private:
     QString problem_;
 };
 
+// One checked student made into a record, the class's lock held: `present` lists the class's records
+// as they were when the lock was taken, `addedHere` the students added under it before this one.
+RosterSaveResult addCheckedStudent(const StudentsFolder& students, const QString& className, const CheckedStudent& student,
+                                   const QStringList& present, QList<StudentEntry>& addedHere)
+{
+    if (!student.problem.isEmpty())
+        return refused(student.problem);
+    for (const StudentEntry& earlier : addedHere) {
+        if (samePassword(earlier.password, student.entry.password))
+            return refused(passwordTakenText(earlier));
+    }
+    const QString taken = passwordProblem(students, className, appearedSince(present, student.checkedFiles),
+                                          student.entry.password, {}, {});
+    if (!taken.isEmpty())
+        return {false, taken, true};
+    if (student.key.isEmpty() || !students.CreateRecord(className, student.key, nameAsRecorded(student.entry.firstName),
+                                                        nameAsRecorded(student.entry.lastName)))
+        return refused(RecordNotSavedText);
+    addedHere.append(student.entry);
+    return {true, {}};
+}
+
 }  // namespace
+
+CheckedStudent checkNewStudent(const StudentsFolder& students, const QString& className, const StudentEntry& entry,
+                               const QList<StudentEntry>& addedBefore, const WhileChecking& whileChecking)
+{
+    CheckedStudent checked{entry, {}, {}, {}};
+    if (entry.firstName.isEmpty() || entry.lastName.isEmpty() || entry.password.isEmpty()) {
+        checked.problem = FillInAllText;
+        return checked;
+    }
+    for (const StudentEntry& earlier : addedBefore) {
+        if (samePassword(earlier.password, entry.password)) {
+            checked.problem = passwordTakenText(earlier);
+            return checked;
+        }
+    }
+    checked.checkedFiles = students.ListRecords(className);
+    checked.problem = passwordProblem(students, className, checked.checkedFiles, entry.password, {}, whileChecking);
+    if (checked.problem.isEmpty())
+        checked.key = MakeRecordKey(entry.password);  // hashed before the lock: it is held only for the files
+    return checked;
+}
+
+QList<RosterSaveResult> saveNewStudents(const StudentsFolder& students, const QString& className,
+                                        const QList<CheckedStudent>& checked)
+{
+    QList<RosterSaveResult> results;
+    const bool anyToAdd =
+        std::any_of(checked.begin(), checked.end(), [](const CheckedStudent& student) { return student.problem.isEmpty(); });
+    if (!anyToAdd) {
+        for (const CheckedStudent& student : checked)
+            results.append(refused(student.problem));
+        return results;
+    }
+    const ClassLock lock(students.classPath(className));
+    // Nobody else adds a record while the lock is held: one listing serves every student.
+    const QStringList present = lock.held() ? students.ListRecords(className) : QStringList();
+    QList<StudentEntry> addedHere;
+    for (const CheckedStudent& student : checked) {
+        if (student.problem.isEmpty() && !lock.held())
+            results.append(refusedForLock(lock.state()));
+        else
+            results.append(addCheckedStudent(students, className, student, present, addedHere));
+    }
+    return results;
+}
 
 RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const StudentEntry& entry,
                                 const WhileChecking& whileChecking)
 {
-    if (entry.firstName.isEmpty() || entry.lastName.isEmpty() || entry.password.isEmpty())
-        return refused(FillInAllText);
-    PasswordCheck check(students, className, entry.password, {}, whileChecking);
-    if (!check.problem().isEmpty())
-        return refused(check.problem());
-    const QString key = MakeRecordKey(entry.password);
-    const ClassLock lock(students.classPath(className));
-    if (!lock.held())
-        return refusedForLock(lock.state());
-    check.recheckUnderLock();
-    if (!check.problem().isEmpty())
-        return {false, check.problem(), true};
-    if (!students.CreateRecord(className, key, oneLine(entry.firstName), oneLine(entry.lastName)))
-        return refused(RecordNotSavedText);
-    return {true, {}};
+    return saveNewStudents(students, className, {checkNewStudent(students, className, entry, {}, whileChecking)})
+        .constFirst();
 }
 
 RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString& className, const Roster& roster,
@@ -167,9 +238,9 @@ RosterSaveResult saveEditedStudent(const StudentsFolder& students, const QString
     }
     QStringList lines = withFullHeader(*read);
     if (entry.firstName != shown.firstName)
-        lines[1] = oneLine(entry.firstName);
+        lines[1] = nameAsRecorded(entry.firstName);
     if (entry.lastName != shown.lastName)
-        lines[2] = oneLine(entry.lastName);
+        lines[2] = nameAsRecorded(entry.lastName);
 
     if (newKey.isEmpty())
         return WriteRecordLines(path, lines) ? RosterSaveResult{true, {}} : refused(RecordNotSavedText);

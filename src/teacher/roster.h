@@ -25,6 +25,10 @@ using Roster = QList<RosterRow>;
 // (or is too short) is still listed, with the names it lacks left empty, so that it can be removed.
 Roster FillRoster(const StudentsFolder& students, const QString& className);
 
+// A name as a record holds it: one line. A line break typed or pasted into it would shift every line
+// after it, so breaks become blanks.
+QString nameAsRecorded(QString name);
+
 // "Total in Class: " followed by the number of students.
 QString classTotalText(qsizetype students);
 
@@ -50,9 +54,30 @@ struct RosterSaveResult {
 // one password. A password found taken there reports rosterChanged.
 
 // Adds the student as a new record: line 1 "*****", then the names. The record is made under the
-// class's lock.
+// class's lock: checkNewStudent, then saveNewStudents.
 RosterSaveResult saveNewStudent(const StudentsFolder& students, const QString& className, const StudentEntry& entry,
                                 const WhileChecking& whileChecking = {});
+
+// A new student as checked before the class's lock is taken, the long part of adding one.
+struct CheckedStudent {
+    StudentEntry entry;
+    QString problem;           // why the student cannot be added, in the roster editor's words; empty when they can
+    QString key;               // the new record's key, made when there is no problem
+    QStringList checkedFiles;  // the class's records whose keys the password was checked against
+};
+
+// Every field filled in, and a password that no student of the class uses, nor any of `addedBefore`:
+// the students to be added before this one (the earlier rows of an imported class list). Nothing is
+// written.
+CheckedStudent checkNewStudent(const StudentsFolder& students, const QString& className, const StudentEntry& entry,
+                               const QList<StudentEntry>& addedBefore = {}, const WhileChecking& whileChecking = {});
+
+// Adds the checked students in order, each as saveNewStudent adds one, under one hold of the class's
+// lock. Under the lock, each password is checked again against the records that appeared since its
+// check (another computer's) and against the students added before it here. One result for each
+// student: one that has a problem is not added, with the problem as its message.
+QList<RosterSaveResult> saveNewStudents(const StudentsFolder& students, const QString& className,
+                                        const QList<CheckedStudent>& checked);
 
 // Changes the names of the student in row `row`, and the password when one was typed (the record is
 // renamed to a key of the new password). The date line and every result stay as they are on the

@@ -172,6 +172,26 @@ TEST_F(RosterTest, APasswordGivenAwayOnAnotherComputerIsRefused)
     EXPECT_TRUE(files().contains(cy));
 }
 
+// Students saved in one go (an imported class list) are checked against each other as well, however
+// their checks were made: one password never opens two of their records.
+TEST_F(RosterTest, StudentsSavedTogetherNeverShareAPassword)
+{
+    const QList<CheckedStudent> checked{
+        checkNewStudent(students, Room, {QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("sun")}),
+        checkNewStudent(students, Room, {QStringLiteral("Bo"), QStringLiteral("Kim"), QStringLiteral("SUN")}),
+        checkNewStudent(students, Room, {QStringLiteral("Cy"), QStringLiteral("Lo"), QStringLiteral("moon")})};
+    ASSERT_TRUE(checked[1].problem.isEmpty()) << "each was checked alone";
+    EXPECT_TRUE(files().isEmpty()) << "a check writes nothing";
+
+    const QList<RosterSaveResult> results = saveNewStudents(students, Room, checked);
+    ASSERT_EQ(results.size(), 3);
+    EXPECT_TRUE(results[0].saved);
+    EXPECT_FALSE(results[1].saved);
+    EXPECT_EQ(results[1].message, QStringLiteral("Error: Another student (Ann Lee) is already using this password"));
+    EXPECT_TRUE(results[2].saved);
+    EXPECT_EQ(files().size(), 2);
+}
+
 class EditStudentTest : public RosterTest {
 protected:
     void SetUp() override
