@@ -3,9 +3,11 @@
 #include "platform/twips.h"
 #include "shell/keyboard_play.h"
 #include "shell/screen_style.h"
+#include "teacher/roster_import.h"
 #include "teacher/wait_cursor.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +20,10 @@ constexpr double ListLeft = 360;
 constexpr double ListTop = 600;
 constexpr double PanelWidth = 5400;
 constexpr double PanelHeight = 5040;
-constexpr double OptionsWidth = 9840;
+constexpr std::size_t OptionButtons = 5;
+constexpr double OptionsWidth = 11520;
 constexpr double OptionsHeight = 1080;
-constexpr double OptionButtonWidth = 2280;
+constexpr double OptionButtonWidth = 2160;
 constexpr double OptionButtonHeight = 540;
 constexpr double TotalHeight = 420;
 constexpr double TotalWidth = 3600;
@@ -111,12 +114,13 @@ void StuList::buildControls(double W, double H)
     frame1_->hide();
 
     frame2_ = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Options"));
-    const std::array<std::pair<const char*, const char*>, 4> options{{{"Command1", "Add Student"},
-                                                                      {"Command3", "Edit Student"},
-                                                                      {"Command2", "Remove Student"},
-                                                                      {"Command5", "Finished"}}};
-    std::array<QPushButton*, 4> buttons{};
-    const double gap = (OptionsWidth - 4 * OptionButtonWidth) / 5;
+    const std::array<std::pair<const char*, const char*>, OptionButtons> options{{{"Command1", "Add Student"},
+                                                                                  {"Command3", "Edit Student"},
+                                                                                  {"Command2", "Remove Student"},
+                                                                                  {"ImportButton", "Import..."},
+                                                                                  {"Command5", "Finished"}}};
+    std::array<QPushButton*, OptionButtons> buttons{};
+    const double gap = (OptionsWidth - OptionButtons * OptionButtonWidth) / (OptionButtons + 1);
     for (std::size_t i = 0; i < options.size(); ++i) {
         buttons[i] = makeButton(frame2_, QString::fromLatin1(options[i].first), QString::fromLatin1(options[i].second),
                                 timesFont(14.25));
@@ -126,11 +130,13 @@ void StuList::buildControls(double W, double H)
     add_ = buttons[0];
     edit_ = buttons[1];
     remove_ = buttons[2];
+    import_ = buttons[3];
     connect(add_, &QPushButton::clicked, this, &StuList::addStudent);
     connect(edit_, &QPushButton::clicked, this, &StuList::editStudent);
     enterActsAsDoubleClick(list1_, edit_);
     connect(remove_, &QPushButton::clicked, this, &StuList::removeStudent);
-    connect(buttons[3], &QPushButton::clicked, this, &StuList::finished);
+    connect(import_, &QPushButton::clicked, this, &StuList::importClassList);
+    connect(buttons[4], &QPushButton::clicked, this, &StuList::finished);
     layOutToHeight(W, H);
     background_->lower();
 }
@@ -224,6 +230,7 @@ void StuList::showPanel(bool shown)
     add_->setEnabled(!shown);
     edit_->setEnabled(!shown);
     remove_->setEnabled(!shown);
+    import_->setEnabled(!shown);
 }
 
 std::optional<int> StuList::selectedRow() const
@@ -335,6 +342,39 @@ void StuList::removeStudent()
     students_.DeleteRecord(context_.state.CurrentClass, student.fileName);
     NumberofKids = static_cast<std::int16_t>(std::min<qsizetype>(roster_.size(), INT16_MAX));
     ShowClassTotal();
+}
+
+void StuList::importClassList()
+{
+    const std::optional<QString> path = context_.platform.openFileDialog(ImportDialogTitle, ClassListFilter, this);
+    if (!path)
+        return;
+    const ClassListRead read = readClassList(*path);
+    if (!read.problem.isEmpty()) {
+        context_.platform.messageBox(read.problem, MessageButtons::Ok, ImportDialogTitle, this);
+        return;
+    }
+    const QString& className = context_.state.CurrentClass;
+    ClassImport import;
+    {
+        const WaitCursor wait;  // every row's password is checked against every key of the class
+        import = checkClassList(students_, className, QFileInfo(*path).fileName(), read.rows, repaintWhileWaiting);
+    }
+    if (import.addable() == 0) {
+        context_.platform.messageBox(importQuestion(import), MessageButtons::Ok, ImportDialogTitle, this);
+        return;
+    }
+    if (context_.platform.messageBox(importQuestion(import), MessageButtons::YesNo, ImportDialogTitle, this) !=
+        MessageAnswer::Yes)
+        return;
+    QList<RefusedRow> notAdded;
+    {
+        const WaitCursor wait;
+        notAdded = addClassList(students_, className, import);
+    }
+    FillRoster();
+    if (!notAdded.isEmpty())
+        context_.platform.messageBox(importReport(import, notAdded), MessageButtons::Ok, ImportDialogTitle, this);
 }
 
 void StuList::finished()

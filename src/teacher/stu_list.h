@@ -41,6 +41,9 @@ private:
     void saveStudent();
     void cancelStudent();
     void removeStudent();
+    // Asks for a class list file, shows which of its students can be added and which cannot, and adds
+    // them when the teacher agrees.
+    void importClassList();
     void finished();
     // The panel holds what the teacher typed and has not saved.
     bool entryUnsaved() const;
@@ -63,6 +66,7 @@ private:
     QPushButton* add_ = nullptr;
     QPushButton* edit_ = nullptr;
     QPushButton* remove_ = nullptr;
+    QPushButton* import_ = nullptr;
 };
 
 // Shows the roster editor of CurrentClass, maximised.
