@@ -27,12 +27,14 @@ struct RefusedRow {
 QList<RefusedRow> refusedRows(const ClassImport& import);
 
 // The question before anything is added, for a Yes/No box: who will be added, every refused row with its
-// line and reason, then whether to add the others. When no row can be added, the message says only that.
+// line and reason, then whether to add the others. When no row can be added, only the refused rows,
+// for an OK box.
 QString importQuestion(const ClassImport& import);
 
-// Adds every addable row under the class's lock, as saveNewStudents adds typed students. The rows
-// that were not added after all (a password given on another computer meanwhile, a lock that stayed
-// busy, a record that could not be written), with the reason of each.
+// Adds every addable row under one hold of the class's lock, through saveNewStudents (the path of a
+// typed student). Gives the rows that were not added after all (a password given on another
+// computer meanwhile, a lock that stayed busy, a record that could not be written), each with its
+// reason.
 QList<RefusedRow> addClassList(const StudentsFolder& students, const QString& className, const ClassImport& import);
 
 // What the teacher is told after adding when some rows were not added; empty when every row was.
