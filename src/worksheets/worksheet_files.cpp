@@ -1,9 +1,9 @@
 #include "worksheets/worksheet_files.h"
 
 #include "platform/atomic_file.h"
+#include "platform/file_pair.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
-#include "worksheets/worksheet_pair.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ QString AnswerKeyFileName(const QString& chosen)
 
 FileResult readWorksheet(const QString& path, QTextDocument& worksheet)
 {
-    finishInterruptedSave(path, AnswerKeyFileName(path));
+    filepair::finishInterruptedWrite(path, AnswerKeyFileName(path));
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {false, QStringLiteral("Could not open \"%1\": %2").arg(shown(path), file.errorString())};
@@ -49,9 +49,10 @@ FileResult readWorksheet(const QString& path, QTextDocument& worksheet)
 FileResult writeWorksheet(const QString& path, const QTextDocument& worksheet, const QTextDocument* answerKey)
 {
     const QString keyPath = AnswerKeyFileName(path);
-    finishInterruptedSave(path, keyPath);
+    filepair::finishInterruptedWrite(path, keyPath);
     const atomicfile::WriteResult written =
-        answerKey ? writeSheetAndKey(path, rtf::writeDocument(worksheet), keyPath, rtf::writeDocument(*answerKey))
+        answerKey ? filepair::writeBoth({path, rtf::writeDocument(worksheet)}, {keyPath, rtf::writeDocument(*answerKey)},
+                                        QStringLiteral("The worksheet was saved, but its answer key was not. "))
                   : atomicfile::writeFileAtomically(path, rtf::writeDocument(worksheet));
     if (!written.ok)
         return {false, written.error};

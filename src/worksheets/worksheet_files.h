@@ -21,11 +21,11 @@ struct FileResult {
 };
 
 // Replaces the document's content with the RTF file; on an error the document is left as it was. A
-// save of this worksheet and its key that was cut off is finished first (see worksheet_pair.h).
+// save of this worksheet and its key that was cut off is finished first (see platform/file_pair.h).
 FileResult readWorksheet(const QString& path, QTextDocument& worksheet);
 
 // Writes the worksheet and, when given, the answer key under AnswerKeyFileName(path), as one change:
-// a save that fails or is cut off leaves both as they were or both new (see worksheet_pair.h).
+// a save that fails or is cut off leaves both as they were or both new (see platform/file_pair.h).
 FileResult writeWorksheet(const QString& path, const QTextDocument& worksheet, const QTextDocument* answerKey);
 
 struct HandOffFile {
