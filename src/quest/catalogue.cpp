@@ -65,12 +65,14 @@ QStringList ListLessons(const ProgramFolder& folder, const QString& topic)
         if (file.endsWith(LessonExtension, Qt::CaseInsensitive) && file.size() > LessonExtension.size())
             lessons.append(file.chopped(LessonExtension.size()));
     }
-    // Case-insensitive order; names that differ only in case keep a fixed order among themselves.
-    std::sort(lessons.begin(), lessons.end(), [](const QString& a, const QString& b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
+    std::sort(lessons.begin(), lessons.end(), LessonNameLess);
     return lessons;
+}
+
+bool LessonNameLess(const QString& a, const QString& b)
+{
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
 }
 
 QStringList ReadDirectionsFile(const ProgramFolder& folder, const QString& topic)

@@ -47,6 +47,10 @@ bool CatalogueHasTopics(const ProgramFolder& folder);
 // this list is its index in the directions file.
 QStringList ListLessons(const ProgramFolder& folder, const QString& topic);
 
+// The order of ListLessons: letter case ignored; names that differ only in case keep a fixed order
+// among themselves.
+bool LessonNameLess(const QString& a, const QString& b);
+
 // The lines of \<topic>\<topic>.dir, read like a catalogue file.
 QStringList ReadDirectionsFile(const ProgramFolder& folder, const QString& topic);
 
