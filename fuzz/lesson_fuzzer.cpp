@@ -5,6 +5,7 @@
 #include "lessons/choices.h"
 #include "lessons/directions.h"
 #include "lessons/lesson_check.h"
+#include "lessons/lesson_model.h"
 #include "lessons/sentence_parse.h"
 #include "lessons/tokens.h"
 #include "platform/text_codec.h"
@@ -42,6 +43,11 @@ void parseLine(const QString& line, const TranslationTable& translations, Random
         require(label >= -1 && label < tokens.size());
     }
     MakeDirections(line, LookUpTranslation(translations, line.left(1)));
+
+    // The model's item of any line pair writes lines that read back as the same item.
+    const LessonItem item = parseLessonItem(line, line);
+    require(item.sentenceLine() == line);
+    require(parseLessonItem(item.sentenceLine(), item.answerLine()) == item);
 }
 
 } // namespace
@@ -53,6 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes as every kind of file, decoded and split as the file readers do (reading the
     // file itself is textfile::readLines, which has tests of its own).
     const QStringList lines = textfile::splitLines(textcodec::decode(bytes));
+    // The lesson model reads the same lines, and writes bytes that read back as them.
+    const TextLines text = readTextLines(bytes);
+    require(text.lines == lines && readTextLines(textBytes(text)).lines == lines);
+    const LessonModel model = LessonModel::fromBytes(bytes, bytes.mid(1));
+    require(model.lesson().sentences == lines && model.sentenceBytes() == textBytes(text));
     const TranslationTable translations(lines);
     const QuestCatalogue catalogue{lines, lines.mid(1), lines.mid(2)};
     for (const qsizetype k : {qsizetype{-1}, catalogue.size()})

@@ -2,11 +2,7 @@
 
 #include "lessons/tokens.h"
 
-namespace {
-
-// The number written in a header field: leading spaces skipped, then its digits ("07", "7 " and
-// " 7" all give 7). 0 when the field holds no digits.
-int fieldNumber(QStringView field)
+int HeaderFieldNumber(QStringView field)
 {
     int value = 0;
     qsizetype i = 0;
@@ -16,8 +12,6 @@ int fieldNumber(QStringView field)
         value = value * 10 + (field.at(i).unicode() - u'0');
     return value;
 }
-
-} // namespace
 
 QStringList WrittenChoices(const QString& answerLine)
 {
@@ -51,10 +45,10 @@ ChoiceSet ParseChoices(const QString& answerLine, ExerciseKind kind)
     set.choices = WrittenChoices(answerLine).mid(0, MaxChoices);
     int correct = 0;
     if (kind == ExerciseKind::ChooseAnswer) {
-        correct = fieldNumber(line.mid(1, 1));
+        correct = HeaderFieldNumber(line.mid(1, 1));
     } else {
-        set.highlightToken = fieldNumber(line.mid(1, 2));
-        correct = fieldNumber(line.mid(3, 1));
+        set.highlightToken = HeaderFieldNumber(line.mid(1, 2));
+        correct = HeaderFieldNumber(line.mid(3, 1));
     }
     set.correctChoice = correct >= 1 && correct <= set.choices.size() ? correct : 0;
     return set;

@@ -19,6 +19,10 @@ struct ChoiceSet {
 // Every choice the line writes, from its third character on, however many there are.
 QStringList WrittenChoices(const QString& answerLine);
 
+// The number written in a header field: leading spaces skipped, then its digits ("07", "7 " and
+// " 7" all give 7). 0 when the field holds no digits.
+int HeaderFieldNumber(QStringView field);
+
 // Reads the choices and the header numbers of a line of the given choice kind ("+2[..][..]",
 // "#073[..]..." or "#7 1[..]..."). Any other kind gives an empty set.
 ChoiceSet ParseChoices(const QString& answerLine, ExerciseKind kind);

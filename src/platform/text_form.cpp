@@ -21,10 +21,15 @@ bool hasHighBytes(const QByteArray& bytes)
 
 Form::Encoding encodingOf(const QByteArray& bytes)
 {
+    // The bytes of a mark before bytes that are no UTF-8 are Windows-1252 text, as decode() reads them.
+    if (!textcodec::isValidUtf8(bytes))
+        return Form::Encoding::Windows1252;
     if (bytes.startsWith(ByteOrderMark))
         return Form::Encoding::Utf8WithMark;
-    return hasHighBytes(bytes) && textcodec::isValidUtf8(bytes) ? Form::Encoding::Utf8 : Form::Encoding::Windows1252;
+    return hasHighBytes(bytes) ? Form::Encoding::Utf8 : Form::Encoding::Windows1252;
 }
+
+bool endsInCarriageReturn(const QString& line) { return line.endsWith(QLatin1Char('\r')); }
 
 }  // namespace
 
@@ -42,9 +47,12 @@ QByteArray bytesOf(const Text& text)
 {
     if (text.lines.isEmpty())
         return text.form.encoding == Form::Encoding::Utf8WithMark ? ByteOrderMark : QByteArray();
-    const QString lineEnd = text.form.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    // Reading takes a carriage return before LF for part of the line end: a line that ends in one
+    // keeps it only with CR LF after it.
+    const bool endsInReturn = std::any_of(text.lines.begin(), text.lines.end(), endsInCarriageReturn);
+    const QString lineEnd = text.form.crlf || endsInReturn ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString joined = text.lines.join(lineEnd);
-    if (text.form.finalLineEnd || text.lines.last().isEmpty())
+    if (text.form.finalLineEnd || text.lines.last().isEmpty() || endsInCarriageReturn(text.lines.last()))
         joined += lineEnd;
     switch (text.form.encoding) {
     case Form::Encoding::Windows1252:

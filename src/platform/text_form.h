@@ -29,7 +29,8 @@ Text parse(const QByteArray& bytes);
 
 // The lines in the form. A file in Windows-1252 whose lines the code page can no longer give back
 // is written as UTF-8 (textcodec::encode); a last line that is empty always gets its line end
-// (without one it would not be read). parse() of the bytes gives back the lines.
+// (without one it would not be read), and lines of which one ends in a carriage return get CR LF.
+// parse() of the bytes gives back the lines.
 QByteArray bytesOf(const Text& text);
 
 // A file read under a lock before it is written back.
