@@ -26,4 +26,5 @@ struct LessonLoad {
 QString SentenceFileName(const QString& topicName, const QString& lessonName);
 QString AnswerFileName(const QString& topicName, const QString& lessonName);
 
+// The lesson as the quest and the review play it: the lines of LoadLessonModel (lesson_model.h).
 LessonLoad LoadLesson(const ProgramFolder& folder, const QString& topicName, const QString& lessonName);
