@@ -1,41 +1,10 @@
 #include "worksheets/worksheet_items.h"
 
-#include "lessons/choices.h"
-#include "lessons/tokens.h"
+#include "lessons/lesson_model.h"
 
 namespace {
 
-// One token of a sentence line: its text and the marker that ends it (none for the last token).
-// Unlike the exercise screens, a worksheet has room for any number of tokens.
-struct Piece {
-    QString text;
-    QChar marker;
-    bool endsInMarker() const { return !marker.isNull(); }
-};
-
-QList<Piece> cutAtMarkers(const QString& sentenceLine)
-{
-    QList<Piece> pieces;
-    qsizetype start = 0;
-    for (qsizetype p = 0; p < sentenceLine.size(); ++p) {
-        const QChar c = sentenceLine.at(p);
-        if (c == QLatin1Char('*') || c == QLatin1Char('@')) {
-            pieces.append({sentenceLine.mid(start, p - start), c});
-            start = p + 1;
-        }
-    }
-    pieces.append({sentenceLine.mid(start), QChar()});
-    return pieces;
-}
-
-// The value of a one-character number field; 0 when it is no digit.
-int digitAt(const QString& line, qsizetype index)
-{
-    if (index >= line.size())
-        return 0;
-    const QChar c = line.at(index);
-    return c.isDigit() ? c.digitValue() : 0;
-}
+bool isChoiceKind(ExerciseKind kind) { return kind == ExerciseKind::ChooseAnswer || kind == ExerciseKind::ChooseForWord; }
 
 void appendRun(AnswerText& answer, const QString& text, bool underlined)
 {
@@ -47,23 +16,36 @@ void appendRun(AnswerText& answer, const QString& text, bool underlined)
         answer.append({text, underlined});
 }
 
+// Unlike the exercise screens, a worksheet has room for any number of tokens.
+AnswerText markedAnswer(const LessonItem& item)
+{
+    // A "**" line asks for no code of its own: nothing is underlined.
+    const QString code = item.kind == ExerciseKind::FindCode ? item.targetCode : QString();
+    AnswerText answer;
+    for (qsizetype t = 0; t < item.tokens.size(); ++t) {
+        const SentenceToken& token = item.tokens.at(t);
+        const bool marked = !code.isEmpty() && item.codes.value(t) == code;
+        if (!marked)
+            appendRun(answer, token.caption(), false);
+        else if (token.isBlankSlot())
+            appendRun(answer, code, false);
+        else
+            appendRun(answer, token.caption(), true);
+    }
+    return answer;
+}
+
 }  // namespace
 
 QString FormatItemSentence(const QString& sentenceLine, const QString& answerLine)
 {
-    qsizetype highlighted = 0;
-    if (answerLine.startsWith(QLatin1Char('#')))
-        highlighted = ParseChoices(answerLine, ExerciseKind::ChooseForWord).highlightToken;
-
+    const LessonItem item = parseLessonItem(sentenceLine, answerLine);
+    const qsizetype highlighted = item.kind == ExerciseKind::ChooseForWord ? item.highlightToken : 0;
     QString printed;
-    const QList<Piece> pieces = cutAtMarkers(sentenceLine);
-    for (qsizetype t = 0; t < pieces.size(); ++t) {
-        const Piece& piece = pieces.at(t);
-        if (t + 1 == highlighted)
-            printed += QLatin1Char('(') + piece.text + QLatin1Char(')');
-        else
-            printed += piece.text;
-        if (piece.endsInMarker())
+    for (qsizetype t = 0; t < item.tokens.size(); ++t) {
+        const QString& text = item.tokens.at(t).text;
+        printed += t + 1 == highlighted ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+        if (t + 1 < item.tokens.size())
             printed += QLatin1Char(' ');
     }
     return printed;
@@ -71,49 +53,28 @@ QString FormatItemSentence(const QString& sentenceLine, const QString& answerLin
 
 ChoiceLine BuildChoiceLine(const QString& answerLine)
 {
-    int right = 0;
-    if (answerLine.startsWith(QLatin1Char('+')))
-        right = digitAt(answerLine, 1);
-    else if (answerLine.startsWith(QLatin1Char('#')))
-        right = digitAt(answerLine, 3);
-    else
+    const LessonItem item = parseLessonItem(QString(), answerLine);
+    if (!isChoiceKind(item.kind))
         return {};
-
     ChoiceLine result;
-    const QStringList choices = WrittenChoices(answerLine);
-    for (const QString& choice : choices)
+    for (const QString& choice : item.choices)
         result.line += QString(10, QLatin1Char(' ')) + QLatin1Char('-') + choice + QLatin1Char('-');
-    result.rightChoice = choices.value(right - 1);
+    result.rightChoice = item.choices.value(item.rightChoice - 1);
     return result;
 }
 
 AnswerText BuildMarkedAnswer(const QString& sentenceLine, const QString& answerLine)
 {
-    const QChar code = answerLine.size() > 1 ? answerLine.at(1) : QChar();
-    AnswerText answer;
-    const QList<Piece> pieces = cutAtMarkers(sentenceLine);
-    for (qsizetype t = 0; t < pieces.size(); ++t) {
-        const Piece& piece = pieces.at(t);
-        // "*" adds a space to the token; "@" joins it to the next one.
-        const QString caption = piece.marker == QLatin1Char('*') ? piece.text + QLatin1Char(' ') : piece.text;
-        // Token t (0-based) bears the code at position 2t+4 of the line, counted from 1.
-        const qsizetype flagIndex = 2 * t + 3;
-        const bool marked = flagIndex < answerLine.size() && !code.isNull() && answerLine.at(flagIndex) == code;
-        if (!marked)
-            appendRun(answer, caption, false);
-        else if (IsBlankSlot(caption))
-            appendRun(answer, QString(code), false);
-        else
-            appendRun(answer, caption, true);
-    }
-    return answer;
+    return markedAnswer(parseLessonItem(sentenceLine, answerLine));
 }
 
 AnswerText ItemAnswer(const QString& sentenceLine, const QString& answerLine)
 {
-    if (answerLine.startsWith(QLatin1Char('*')))
-        return BuildMarkedAnswer(sentenceLine, answerLine);
+    const LessonItem item = parseLessonItem(sentenceLine, answerLine);
+    if (item.kind == ExerciseKind::FindCode || item.kind == ExerciseKind::RandomCode)
+        return markedAnswer(item);
     AnswerText answer;
-    appendRun(answer, BuildChoiceLine(answerLine).rightChoice, false);
+    if (isChoiceKind(item.kind))
+        appendRun(answer, item.choices.value(item.rightChoice - 1), false);
     return answer;
 }

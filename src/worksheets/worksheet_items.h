@@ -1,6 +1,6 @@
 #pragma once
 // How one lesson sentence appears on a worksheet and in its answer key. Every item is built from
-// its own sentence line and answer line alone; both are used exactly as read from the lesson files.
+// its own sentence line and answer line alone, read by the lesson model (lessons/lesson_model.h).
 #include <QList>
 #include <QString>
 
@@ -27,7 +27,8 @@ using AnswerText = QList<AnswerRun>;
 // The answer of a word-finding ("*") line: the sentence's tokens joined as the exercise shows them
 // ("*" gives the token a trailing space, "@" joins it to the next), each token bearing the line's
 // code underlined with its trailing space, and a blank slot bearing the code replaced by the code
-// itself. Neighbouring pieces of the same underlining are merged.
+// itself. Neighbouring pieces of the same underlining are merged. A "**" line names no code and
+// underlines nothing.
 AnswerText BuildMarkedAnswer(const QString& sentenceLine, const QString& answerLine);
 
 // The answer-key entry of any item: the marked answer of a "*" line, the right choice of a "+" or
