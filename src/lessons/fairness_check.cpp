@@ -2,6 +2,7 @@
 
 #include "lessons/answer_line.h"
 #include "lessons/choices.h"
+#include "lessons/lesson_model.h"
 #include "lessons/tokens.h"
 
 #include <QRegularExpression>
@@ -63,14 +64,13 @@ const char* const NumberWords[] = {"", "one", "two", "three", "four", "five", "s
 
 int DecoySlots(const QString& sentence, const QString& answer)
 {
-    if (AnswerKindOf(answer) != ExerciseKind::FindCode || !IsPunctuationCode(WrittenCode(answer)))
+    const LessonItem item = parseLessonItem(sentence, answer);
+    if (!item.isPunctuation())
         return -1;
-    const QString target = WrittenCode(answer);
-    const QString codeList = answer.mid(AnswerHeaderLength);
-    const QStringList captions = SplitSentence(sentence);
+    const QStringList captions = SplitSentence(sentence);  // the blanks the exercise shows
     int decoys = 0;
     for (qsizetype i = 0; i < captions.size(); ++i)
-        decoys += IsBlankSlot(captions.at(i)) && TokenCode(codeList, i) != target ? 1 : 0;
+        decoys += IsBlankSlot(captions.at(i)) && item.codes.value(i) != item.targetCode ? 1 : 0;
     return decoys;
 }
 

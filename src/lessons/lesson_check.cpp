@@ -3,6 +3,7 @@
 #include "lessons/answer_line.h"
 #include "lessons/choices.h"
 #include "lessons/fairness_check.h"
+#include "lessons/lesson_model.h"
 #include "lessons/tokens.h"
 
 namespace {
@@ -17,8 +18,8 @@ bool isForbiddenCode(QChar c)
     return c == QLatin1Char('*') || c == QLatin1Char('+') || c == QLatin1Char('#');
 }
 
-// The code list: one code character per token, separated by single spaces. Names the first
-// place where it is not so; empty when it is well formed.
+// The code list as written: one code character per token, separated by single spaces. Names the
+// first place where it is not so; empty when it is well formed.
 QString codeListFault(const QString& codeList)
 {
     for (qsizetype i = 0; i < codeList.size(); ++i) {
@@ -41,8 +42,8 @@ class SentenceChecker {
 public:
     SentenceChecker(const QString& sentence, const QString& answer, int line, const LessonFiles& files,
                     const TranslationTable* translations, FindingSink& sink)
-        : answer_(answer), line_(line), files_(files), translations_(translations), sink_(sink),
-          tokens_(CountWrittenTokens(sentence))
+        : answer_(answer), fields_(answerFieldsOf(answer)), item_(parseLessonItem(sentence, answer)), line_(line),
+          files_(files), translations_(translations), sink_(sink), tokens_(item_.tokens.size())
     {
     }
 
@@ -54,7 +55,7 @@ public:
                             .arg(tokens_)
                             .arg(MaxTokens));
         }
-        switch (AnswerKindOf(answer_)) {
+        switch (item_.kind) {
         case ExerciseKind::FindCode:
             checkFindCode();
             break;
@@ -79,29 +80,29 @@ private:
 
     void checkFindCode()
     {
-        const QString code = WrittenCode(answer_);
+        const QString code = item_.targetCode;
         if (code.isEmpty() || code == QStringLiteral(" ") || isForbiddenCode(code.at(0))) {
             answerError(QStringLiteral("the \"*\" line names no code to find"));
             return;
         }
         // Without the separator every code of the list would belong to the wrong token.
-        if (answer_.mid(2, 1) != QStringLiteral(" ")) {
+        if (fields_.separator != QStringLiteral(" ")) {
             answerError(QStringLiteral("the code to find must be followed by a space"));
             return;
         }
         checkNamed(code, true);
-        const QString codeList = answer_.mid(AnswerHeaderLength);
-        if (!checkCodeList(codeList, code))
+        if (!checkCodeList(code))
             return;
+        // What the exercise finds: its labels and its judging of a click.
         const qsizetype tokens = std::min(tokens_, MaxTokens);
-        const int targets = CountTargets(codeList, code, tokens).count;
+        const int targets = CountTargets(fields_.codeList, code, tokens).count;
         if (targets == 0) {
             answerError(QStringLiteral("no token bears the code %1 to find").arg(quoted(code)));
             return;
         }
         int exact = 0;
         for (qsizetype i = 0; i < tokens; ++i)
-            exact += IsTargetToken(codeList, i, code, Qt::CaseSensitive) ? 1 : 0;
+            exact += IsTargetToken(fields_.codeList, i, code, Qt::CaseSensitive) ? 1 : 0;
         if (exact < targets) {
             answerWarning(QStringLiteral("some tokens bear the code %1 in another letter case; the review judges "
                                          "the case exactly, so they cannot be found there")
@@ -111,37 +112,35 @@ private:
 
     void checkRandomCode()
     {
-        const QString codeList = answer_.mid(AnswerHeaderLength);
-        if (codeList.trimmed().isEmpty()) {
+        if (fields_.codeList.trimmed().isEmpty()) {
             answerError(QStringLiteral("the \"**\" line holds no code to draw"));
             return;
         }
-        if (answer_.mid(2, 1) != QStringLiteral(" ")) {
+        if (fields_.separator != QStringLiteral(" ")) {
             answerError(QStringLiteral("\"**\" must be followed by a space"));
             return;
         }
-        checkCodeList(codeList, QString());
+        checkCodeList(QString());
     }
 
     // Format, count and names of the codes (`named` has been looked at already); false when the
     // list is too malformed to read further.
-    bool checkCodeList(const QString& codeList, const QString& named)
+    bool checkCodeList(const QString& named)
     {
-        const QString fault = codeListFault(codeList);
+        const QString fault = codeListFault(fields_.codeList);
         if (!fault.isEmpty()) {
             answerError(fault);
             return false;
         }
-        const qsizetype codes = (codeList.size() + 1) / 2;
+        const qsizetype codes = item_.codes.size();
         if (codes != tokens_) {
             answerError(QStringLiteral("the answer line has %1 codes for the %2 tokens of the sentence")
                             .arg(codes)
                             .arg(tokens_));
         }
-        const bool drawn = AnswerKindOf(answer_) == ExerciseKind::RandomCode;
+        const bool drawn = item_.kind == ExerciseKind::RandomCode;
         QStringList seen{named};
-        for (qsizetype i = 0; i < codes; ++i) {
-            const QString code = TokenCode(codeList, i);
+        for (const QString& code : item_.codes) {
             if (!seen.contains(code)) {
                 seen.append(code);
                 checkNamed(code, drawn);
@@ -167,8 +166,8 @@ private:
 
     void checkChoices()
     {
-        const ExerciseKind kind = AnswerKindOf(answer_);
-        const qsizetype written = WrittenChoices(answer_).size();
+        const ExerciseKind kind = item_.kind;
+        const qsizetype written = item_.choices.size();
         if (written == 0) {
             answerError(QStringLiteral("the line has no choices in square brackets"));
             return;
@@ -178,21 +177,23 @@ private:
                             .arg(written)
                             .arg(MaxChoices));
         }
+        // The buttons the exercise shows and the right one among them.
         const ChoiceSet set = ParseChoices(answer_, kind);
         if (set.correctChoice == 0) {
-            const QString field = kind == ExerciseKind::ChooseAnswer ? answer_.mid(1, 1) : answer_.mid(3, 1);
             answerError(QStringLiteral("the right choice %1 is not a number from 1 to %2")
-                            .arg(quoted(field))
+                            .arg(quoted(fields_.rightChoice))
                             .arg(set.choices.size()));
         }
         if (kind == ExerciseKind::ChooseForWord && HighlightedLabel(set, tokens_) < 0) {
             answerError(QStringLiteral("the token to highlight %1 is not a number from 1 to %2")
-                            .arg(quoted(answer_.mid(1, 2)))
+                            .arg(quoted(fields_.highlightToken))
                             .arg(std::min(tokens_, MaxTokens)));
         }
     }
 
     const QString& answer_;
+    const AnswerFields fields_;
+    const LessonItem item_;
     const int line_;
     const LessonFiles& files_;
     const TranslationTable* translations_;
