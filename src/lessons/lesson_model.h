@@ -104,10 +104,10 @@ QString sentenceLineOf(const QList<SentenceToken>& tokens);
 
 // A sentence typed as plain text ("The dog ran.") cut into tokens as the shipped lessons write
 // them: words joined by "*", a punctuation mark at a word's end split off with "@" ("ran@."). Runs
-// of spaces count as one; an opening quote or bracket is split off the same way ("@Hi"), and a dash
-// is a token of its own; what stands inside a word stays in it (don't, great-aunt, 7:30, 2.5), and
-// so does the full stop of a title (Mr., Dr.) or of a shortening with stops inside (a.m.). Empty
-// text gives no tokens.
+// of spaces count as one; an opening quote or bracket is split off joined to the word after it
+// ("(a" gives "(@a"), and a dash is a token of its own; what stands inside a word stays in it
+// (don't, great-aunt, 7:30, 2.5), and so does the full stop of a title (Mr., Dr.) or of a
+// shortening with stops inside (a.m.). Empty text gives no tokens.
 QList<SentenceToken> tokensOfPlainText(const QString& text);
 
 class LessonModel {
