@@ -46,7 +46,6 @@ LessonExport exportLesson(const ProgramFolder& folder, const QString& topic, con
     }
 
     QuizSource source;
-    source.topic = topicName;
     source.lesson = lessonName;
     source.questDirections =
         DirectionsLine(ReadDirectionsFile(folder, topicName), lessons.size(), index, DirectionsBlock::Quest);

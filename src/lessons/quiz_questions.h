@@ -45,7 +45,6 @@ struct QuizQuestion {
 
 // What a lesson needs besides its lines.
 struct QuizSource {
-    QString topic;
     QString lesson;
     QString questDirections;  // the lesson's line of the quest block of the topic's .dir; may be empty
     TranslationTable translations;
