@@ -33,8 +33,8 @@ LessonEdit LessonEdit::applied(filechanges::ChangeSet& changes)
 std::optional<LockedTopic> LockedTopic::read(const ProgramFolder& folder, const QString& topic, LessonEdit& refusal)
 {
     const QStringList topics = ReadCatalogueFile(folder.path(QStringLiteral("directory.dat")));
-    const auto listed = std::find_if(topics.begin(), topics.end(), [&](const QString& name) {
-        return QString::compare(name, topic, Qt::CaseInsensitive) == 0;
+    const auto listed = std::find_if(topics.begin(), topics.end(), [&](const QString& listedName) {
+        return QString::compare(listedName, topic, Qt::CaseInsensitive) == 0;
     });
     if (topic.isEmpty() || listed == topics.end()) {
         refusal = LessonEdit::refused(QStringLiteral("There is no topic \"%1\" in the catalogue.").arg(topic));
