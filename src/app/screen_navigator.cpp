@@ -3,6 +3,7 @@
 #include "teacher/stu_list.h"
 #include "teacher/stu_manage_form.h"
 
+#include "lessons/lesson_maker_form.h"
 #include "lessons/review_options.h"
 #include "lessons/unlock_form.h"
 #include "quest/quest_options.h"
@@ -119,6 +120,12 @@ void ScreenNavigator::showStudentManagement(QWidget* from)
 void ScreenNavigator::showRoster(QWidget* from)
 {
     showStuList(*context_);
+    closeScreen(from);
+}
+
+void ScreenNavigator::showLessonMaker(QWidget* from)
+{
+    showLessonMakerForm(*context_);
     closeScreen(from);
 }
 

@@ -21,6 +21,7 @@ public:
     void showTeacherMenu(QWidget* from) override;
     void showStudentManagement(QWidget* from) override;
     void showRoster(QWidget* from) override;
+    void showLessonMaker(QWidget* from) override;
     void showInEditor(const QTextDocument& document, const QTextDocument* answerKey, QWidget* from) override;
     void showGlossary() override;
     void showLessonText(const QString& topic) override;

@@ -76,6 +76,18 @@ Review::Review(AppContext& context)
     : context_(context), exercise_(context.state, loadLesson(context, loadError_),
                                    {TranslationTable::of(context.folder), RandomSource::program()})
 {
+    setUp();
+}
+
+Review::Review(AppContext& context, Lesson lesson)
+    : context_(context), exercise_(context.state, std::move(lesson),
+                                   {TranslationTable::of(context.folder), RandomSource::program()})
+{
+    setUp();
+}
+
+void Review::setUp()
+{
     setUpMainWindow(this, QStringLiteral("Review"), QStringLiteral("Grammar Review"), Brown);
     const twips::Size screen = context_.platform.screenSize();
     resize(twips::size(screen.width, screen.height));

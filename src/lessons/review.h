@@ -23,11 +23,14 @@ public:
     // Loads the lesson named in the program state and shows its first sentence; the window itself
     // is shown by whoever opens it.
     explicit Review(AppContext& context);
+    // The same over a lesson already at hand (the Lesson Maker's preview of a sentence not saved).
+    Review(AppContext& context, Lesson lesson);
 
     // Why the lesson cannot be reviewed (missing, or without sentences); empty when it can.
     const QString& loadError() const { return loadError_; }
 
 private:
+    void setUp();
     void buildControls(double W, double H);
     void showSentence();
     void layOutTokens();

@@ -51,7 +51,8 @@ void TokenLabel::clear()
 void TokenLabel::setCaption(const QString& caption)
 {
     setText(caption);
-    setAccessibleName(caption.trimmed());
+    // A gap where a mark may be missing has no text: a screen reader calls it a blank.
+    setAccessibleName(IsBlankSlot(caption) ? BlankSlotName : caption.trimmed());
     const QFontMetrics metrics(font());
     const int width = std::max(metrics.horizontalAdvance(caption),
                                IsBlankSlot(caption) ? metrics.horizontalAdvance(QLatin1Char('M')) : 0);

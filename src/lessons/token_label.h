@@ -7,6 +7,8 @@
 
 #include <array>
 
+inline const QString BlankSlotName = QStringLiteral("blank");
+
 class TokenLabel : public QLabel {
     Q_OBJECT
 public:

@@ -29,6 +29,9 @@ public:
     // The teacher's student management, and the roster editor of the class the program state holds.
     virtual void showStudentManagement(QWidget* from) = 0;
     virtual void showRoster(QWidget* from) = 0;
+    // The Lesson Maker of the teacher menu; `from` closes once it shows. The quest, review and
+    // worksheet choosers read the lessons afresh each time, so what it saves is offered at once.
+    virtual void showLessonMaker(QWidget* from) = 0;
     // The editor with a worksheet and its key, or with a report (no key); `from` closes once the
     // editor shows.
     virtual void showInEditor(const QTextDocument& document, const QTextDocument* answerKey, QWidget* from) = 0;

@@ -52,11 +52,13 @@ void ChangeOptions::buildControls()
     const QFont font = timesFont(ButtonPoints);
     studentManagement_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Student Management"), font);
     printWorksheets_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("Print Worksheets"), font);
+    lessonMaker_ = makeButton(this, QStringLiteral("Command7"), QStringLiteral("Lesson Maker"), font);
     soundOptions_ = makeButton(this, QStringLiteral("Command5"), QStringLiteral("Sound Options"), font);
     changePassword_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Change Password"), font);
     done_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Done"), font);
     connect(studentManagement_, &QPushButton::clicked, this, &ChangeOptions::openStudentManagement);
     connect(printWorksheets_, &QPushButton::clicked, this, &ChangeOptions::openWorksheetChooser);
+    connect(lessonMaker_, &QPushButton::clicked, this, &ChangeOptions::openLessonMaker);
     connect(soundOptions_, &QPushButton::clicked, this, &ChangeOptions::openSoundOptions);
     connect(changePassword_, &QPushButton::clicked, this, &ChangeOptions::openChangePassword);
     connect(done_, &QPushButton::clicked, this, &ChangeOptions::returnToMainMenu);
@@ -73,6 +75,7 @@ void ChangeOptions::placeControls()
     shrinkToFit(heading_, SmallestHeadingPoints);
     place(studentManagement_, layout.studentManagement);
     place(printWorksheets_, layout.printWorksheets);
+    place(lessonMaker_, layout.lessonMaker);
     place(soundOptions_, layout.soundOptions);
     place(changePassword_, layout.changePassword);
     place(done_, layout.done);
@@ -86,6 +89,11 @@ void ChangeOptions::openStudentManagement()
 void ChangeOptions::openWorksheetChooser()
 {
     context_.navigator.showWorksheetChooser(this);
+}
+
+void ChangeOptions::openLessonMaker()
+{
+    context_.navigator.showLessonMaker(this);
 }
 
 void ChangeOptions::openSoundOptions()

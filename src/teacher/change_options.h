@@ -19,6 +19,8 @@ private slots:
     void openStudentManagement();
     // "Print Worksheets": show the worksheet chooser, then close the menu.
     void openWorksheetChooser();
+    // "Lesson Maker": show the Lesson Maker, then close the menu.
+    void openLessonMaker();
     // "Sound Options" and "Change Password" open their dialogs over the menu, which stays open.
     void openSoundOptions();
     void openChangePassword();
@@ -34,6 +36,7 @@ private:
     QLabel* heading_ = nullptr;
     QPushButton* studentManagement_ = nullptr;
     QPushButton* printWorksheets_ = nullptr;
+    QPushButton* lessonMaker_ = nullptr;
     QPushButton* soundOptions_ = nullptr;
     QPushButton* changePassword_ = nullptr;
     QPushButton* done_ = nullptr;

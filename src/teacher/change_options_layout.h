@@ -6,6 +6,7 @@ struct ChangeOptionsLayout {
     QRectF heading;           // Label1, "Teacher Management Options"
     QRectF studentManagement; // Command6
     QRectF printWorksheets;   // Command4
+    QRectF lessonMaker;       // Command7
     QRectF soundOptions;      // Command5
     QRectF changePassword;    // Command2
     QRectF done;              // Command1

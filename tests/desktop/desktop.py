@@ -289,6 +289,29 @@ class Program:
             wait_for(lambda: in_view(rows[index]), "the row %r to come into view" % item)
         self.click(rows[index], double=double)
 
+    def select(self, window, item):
+        """Opens the combo box that offers `item` and clicks it there, as a user picks from a
+        drop-down list. The first combo box of the window that offers it is taken."""
+        def offering():
+            for node, _ in walk(window, into_items=True):
+                if role(node) == "combo box" and any(
+                        role(row) == LIST_ITEM and name(row).strip() == item
+                        for list_node in children(node) for row in children(list_node)):
+                    return node
+            return None
+        combo = wait_for(offering, "a drop-down list offering %r" % item)
+        if name(combo).strip() == item:
+            return
+        self.click(combo)
+        def shown_row():
+            for list_node in children(combo):
+                for row in children(list_node):
+                    if role(row) == LIST_ITEM and name(row).strip() == item and showing(row):
+                        return row
+            return None
+        self.click(wait_for(shown_row, "the row %r of the drop-down list" % item))
+        wait_for(lambda: name(combo).strip() == item or None, "%r chosen in the drop-down list" % item)
+
     # -- reading the screen --------------------------------------------------------------------
 
     def texts(self, window):

@@ -199,7 +199,7 @@ def click_words(p, exercise, sentence, indexes):
     labels = [node for node, _ in word_labels(p, exercise)]
     label_of = {}
     for i, token in enumerate(sentence.tokens):
-        if token.strip():
+        if token.strip() or token == " ":  # a blank slot is a label too, named "blank"
             label_of[i] = labels[len(label_of)]
     for i in indexes:
         p.click(label_of[i])
@@ -450,6 +450,122 @@ def practice(j):
         missed_rows = [r for r in rows[1:] if r[7] == first[4] and r[10] == "no"]
         expect(missed_rows and missed_rows[0][1:3] == ["Ben", "Ito"] and missed_rows[0][11] == first[8],
                "no row of the missed attempt in %r" % rows[:3])
+    with j.step("Quit"):
+        j.quit_from(title)
+
+
+MADE_LESSON = "Level 1 - Made in the Lesson Maker"
+
+
+def checker_messages(p, maker):
+    box = p.control(maker, "Checker", role=LIST)
+    return [d.name(r) for r in d.children(box) if d.role(r) == d.LIST_ITEM]
+
+
+def add_sentence(p, maker, kind, text):
+    p.press(maker, "Add Sentence")
+    p.select(maker, kind)
+    fill(p, maker, "Sentence", text)
+
+
+@journey
+def lesson_maker(j):
+    """The teacher writes a new lesson in the Lesson Maker, one sentence of each kind typed and
+    clicked, sees the checker name a fault and take it back when mended, and saves; a student then
+    plays the lesson as a quest and as a review to the end, and the worksheet chooser offers it."""
+    title = j.start()
+    p = j.program
+    with j.step("the Lesson Maker"):
+        menu = j.open_teacher_menu(title)
+        p.press(menu, "Lesson Maker")
+        maker = p.window("Lesson Maker", timeout=15)
+        p.select(maker, "Nouns")
+    with j.step("a new lesson"):
+        p.press(maker, "New Lesson...")
+        type_into_input_box(p, MADE_LESSON)
+        kinds = p.window("New Lesson")
+        p.choose(kinds, "What its sentences ask (each sentence can be changed later):", "Find the words")
+        p.press(kinds, "OK")
+        d.wait_for(lambda: MADE_LESSON in [d.name(n) for n, _ in d.walk(maker) if d.role(n) == "combo box"] or None,
+                   "the new lesson open")
+    with j.step("sentence 1: find the words, typed and clicked"):
+        fill(p, maker, "Sentence", "The dog ran to the park.")
+        p.select(maker, "Noun")
+        p.choose(maker, "Words", "dog")
+        p.choose(maker, "Words", "park")
+    with j.step("sentence 2: punctuation, a mark made a blank and a decoy added"):
+        add_sentence(p, maker, "Punctuation", "Yes, I will come.")
+        p.choose(maker, "Words", ",")
+        p.choose(maker, "Words", "I")
+    with j.step("sentence 3: choose an answer; the checker sees the missing right choice"):
+        add_sentence(p, maker, "Choose an answer", "Two _____ sat on the fence.")
+        fill(p, maker, "Choice 1", "bird")
+        fill(p, maker, "Choice 2", "birds")
+        d.wait_for(lambda: any(m.startswith("Sentence 3: error") for m in checker_messages(p, maker)) or None,
+                   "the checker's error for sentence 3")
+        p.select(maker, "2: birds")
+        d.wait_for(lambda: not any(m.startswith("Sentence 3: error") for m in checker_messages(p, maker)) or None,
+                   "the error gone once mended")
+    with j.step("sentence 4: choose for a word"):
+        add_sentence(p, maker, "Choose for a word", "Maya found a shell.")
+        p.choose(maker, "Words", "shell")
+        fill(p, maker, "Choice 1", "noun")
+        fill(p, maker, "Choice 2", "verb")
+        p.select(maker, "1: noun")
+    with j.step("save"):
+        errors = [m for m in checker_messages(p, maker) if ": error:" in m]
+        expect(not errors, "the checker still finds %r" % errors)
+        p.press(maker, "Save")
+        d.wait_for(lambda: os.path.exists(os.path.join(j.data, "Nouns", MADE_LESSON + ".que")) or None, "the saved lesson")
+        lesson = j.lesson("Nouns", MADE_LESSON)
+        expect([s.answer for s in lesson] == ["*N X N X X X N X", "*, X , X X X X .", "+2[bird][birds]", "#041[noun][verb]"],
+               "the saved answers: %r" % [s.answer for s in lesson])
+    with j.step("Done, and the teacher menu's Done"):
+        p.press(maker, "Done")
+        menu = p.window("Options", contains="Print Worksheets")
+        p.press(menu, "Done")
+        title = j.main_menu()
+    with j.step("a quest on the new lesson"):
+        board = begin_quest(j, title, NOUNS_QUEST, MADE_LESSON)
+    results = play_quest(j, board, lesson, {})
+    with j.step("the quest's results"):
+        p.press(results, "Continue")
+        title = j.main_menu()
+    title = review_lesson(j, title, "Nouns", MADE_LESSON, False)
+    with j.step("the worksheet chooser offers it"):
+        menu = j.open_teacher_menu(title)
+        p.press(menu, "Print Worksheets")
+        chooser = p.window("Worksheet Creator")
+        p.choose(chooser, "Choose a Topic:", "Nouns")
+        p.choose(chooser, "Choose a Lesson:", MADE_LESSON)
+        p.press(chooser, "Create this worksheet!")
+        p.answer('Would you like to create a worksheet for "Nouns:  %s"?' % MADE_LESSON, "Yes", title="Create Worksheet?")
+        editor = p.window("Grammar Worksheet", timeout=15)
+        sheet = d.text_of(p.control(editor, "Worksheet", role=TEXT))
+        expect("The dog ran to the park" in sheet, "the worksheet holds %r" % sheet[:300])
+    with j.step("Back to Main Screen"):
+        menu_item(j, editor, "File", "Back to Main Screen")
+        title = j.main_menu()
+    with j.step("Quit"):
+        j.quit_from(title)
+
+
+@journey
+def lesson_exchange(j):
+    """A lesson exported to GIFT for a learning platform and imported again as a new lesson plays
+    the same choice items in the review: the same sentences, choices and right answers."""
+    original_name, copy_name = "Level 2 - Plural Nouns", "Level 2 - Plural Nouns Again"
+    tool = os.path.join(os.path.dirname(j.options.program), "syntavo-tool")
+    gift = os.path.join(j.outside, "plural-nouns.gift")
+    with j.step("export to GIFT and import again"):
+        subprocess.run([tool, "export-lesson", j.data, "Nouns", original_name, "--format", "gift", "--out", gift], check=True)
+        subprocess.run([tool, "import-lesson", j.data, "Nouns", copy_name, "--from", gift], check=True)
+        original, copy = j.lesson("Nouns", original_name), j.lesson("Nouns", copy_name)
+        expect([(s.words(), s.choices, s.right_choice) for s in copy] ==
+               [(s.words(), s.choices, s.right_choice) for s in original],
+               "the imported lesson differs: %r" % [(s.words(), s.choices) for s in copy][:3])
+    title = j.start()
+    title = review_lesson(j, title, "Nouns", copy_name, False)
     with j.step("Quit"):
         j.quit_from(title)
 

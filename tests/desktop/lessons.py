@@ -6,6 +6,9 @@ import os
 import re
 
 
+PUNCTUATION = set(',;:-?!."')
+
+
 class Sentence:
     def __init__(self, line, answer):
         self.tokens = split_tokens(line)
@@ -27,17 +30,22 @@ class Sentence:
             self.right_choice = self.choices[int(answer[3]) - 1]
 
     def words(self):
-        """The tokens as a screen reader reads them: trimmed, blank slots left out."""
-        return [t.strip() for t in self.tokens if t.strip()]
+        """The tokens as a screen reader reads them: trimmed, a blank slot as "blank"."""
+        return [t.strip() if t.strip() else "blank" for t in self.tokens if t.strip() or t == " "]
 
     def right_words(self):
         """Indexes of the tokens to click, for a sentence that asks to find a code."""
         return [i for i, c in enumerate(self.codes) if c == self.code and i < len(self.tokens)]
 
+    def punctuation(self):
+        return self.kind == "*" and self.code in PUNCTUATION
+
     def wrong_word(self):
-        """Index of a token that is not to be clicked and is not a blank slot."""
+        """Index of a token that takes a click and is not to be clicked: a word that is not asked
+        for, or in a punctuation sentence (where only blank slots take a click) a decoy blank."""
         for i, token in enumerate(self.tokens):
-            if token.strip() and (i >= len(self.codes) or self.codes[i] != self.code):
+            clickable = token == " " if self.punctuation() else bool(token.strip())
+            if clickable and (i >= len(self.codes) or self.codes[i] != self.code):
                 return i
         raise ValueError("no wrong word in " + repr(self.tokens))
 

@@ -28,15 +28,18 @@ TEST_F(ChangeOptionsTest, ButtonsStandCentredFromStudentManagementDownToDone)
     ChangeOptions* menu = open(); // 1024 x 768 pixels: W = 15360, H = 11520 twips
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Options"));
     EXPECT_TRUE(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
-    // left (15360 - 6855) / 2 = 4252.5; Print Worksheets at 0.4 H = 4608, the others 1.1 x 705 apart,
+    // left (15360 - 6855) / 2 = 4252.5; Print Worksheets at 0.4 H = 4608, Lesson Maker below it, the
+    // others 1.1 x 705 apart,
     // Done 1.5 x 705 below Change Password; 6855 x 705 twips.
     EXPECT_EQ(button(menu, "Command6")->geometry(), QRect(284, 256, 457, 47));
     EXPECT_EQ(button(menu, "Command4")->geometry(), QRect(284, 307, 457, 47));
-    EXPECT_EQ(button(menu, "Command5")->geometry(), QRect(284, 359, 457, 47));
-    EXPECT_EQ(button(menu, "Command2")->geometry(), QRect(284, 411, 457, 47));
-    EXPECT_EQ(button(menu, "Command1")->geometry(), QRect(284, 481, 457, 47));
+    EXPECT_EQ(button(menu, "Command7")->geometry(), QRect(284, 359, 457, 47));
+    EXPECT_EQ(button(menu, "Command5")->geometry(), QRect(284, 411, 457, 47));
+    EXPECT_EQ(button(menu, "Command2")->geometry(), QRect(284, 462, 457, 47));
+    EXPECT_EQ(button(menu, "Command1")->geometry(), QRect(284, 533, 457, 47));
     EXPECT_EQ(button(menu, "Command6")->text(), QStringLiteral("Student Management"));
     EXPECT_EQ(button(menu, "Command4")->text(), QStringLiteral("Print Worksheets"));
+    EXPECT_EQ(button(menu, "Command7")->text(), QStringLiteral("Lesson Maker"));
     EXPECT_EQ(button(menu, "Command5")->text(), QStringLiteral("Sound Options"));
     EXPECT_EQ(button(menu, "Command2")->text(), QStringLiteral("Change Password"));
     EXPECT_EQ(button(menu, "Command1")->text(), QStringLiteral("Done"));
