@@ -3,6 +3,7 @@
 // leaving with unsaved changes.
 #include "lessons/lesson_maker_form.h"
 #include "lessons/lesson_model.h"
+#include "lessons/lesson_trash.h"
 #include "quest/catalogue.h"
 #include "support/screen_test.h"
 
@@ -190,4 +191,36 @@ TEST_F(LessonMakerFormTest, UndoAndRedoAndLeavingWithChangesAsks)
     EXPECT_NE(window(QStringLiteral("ChangeOptions")), nullptr);
     const LessonModelLoad kept = LoadLessonModel(dir.folder(), Topic, ListLessons(dir.folder(), Topic).first());
     EXPECT_FALSE(kept.model.line(0).sentence.contains(QStringLiteral("changed"))) << "discarded";
+}
+
+TEST_F(LessonMakerFormTest, RenameDeleteAndRestoreThroughTheirDialogs)
+{
+    const QString first = ListLessons(dir.folder(), Topic).first();
+    const QString renamed = QStringLiteral("Level 1 - Renamed Here");
+    platform.nextInputs.push_back(renamed);
+    press(QStringLiteral("Rename..."));
+    EXPECT_TRUE(ListLessons(dir.folder(), Topic).contains(renamed));
+    EXPECT_FALSE(ListLessons(dir.folder(), Topic).contains(first));
+    ASSERT_NE(maker->session(), nullptr);
+    EXPECT_EQ(maker->session()->lesson(), renamed);
+
+    platform.nextAnswers.push_back(MessageAnswer::Yes);
+    press(QStringLiteral("Delete..."));
+    EXPECT_FALSE(ListLessons(dir.folder(), Topic).contains(renamed));
+
+    platform.nextInputs.push_back(std::nullopt);  // the list of the trash, cancelled: nothing comes back
+    press(QStringLiteral("Restore..."));
+    EXPECT_FALSE(ListLessons(dir.folder(), Topic).contains(renamed));
+    ASSERT_EQ(platform.listPrompts.size(), 1U);
+
+    // The trash offers the lesson with the time it was deleted; chosen, it comes back whole.
+    const QList<TrashedLesson> trashed = ListTrashedLessons(dir.folder(), Topic);
+    ASSERT_EQ(trashed.size(), 1);
+    platform.nextInputs.push_back(
+        QStringLiteral("%1 (deleted %2)").arg(trashed[0].lesson, trashed[0].deleted.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    press(QStringLiteral("Restore..."));
+    EXPECT_TRUE(ListLessons(dir.folder(), Topic).contains(renamed));
+    EXPECT_EQ(maker->session()->lesson(), renamed);
+    ASSERT_EQ(platform.messages.size(), 1U) << "only the question before deleting: " << platform.messages.back().text.toStdString();
+    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoDefaultNo);
 }
