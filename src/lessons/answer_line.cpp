@@ -67,6 +67,26 @@ QString PickRandomCode(const QString& codeList, RandomSource& random)
     }
 }
 
+QString PickFindableRandomCode(const QString& codeList, const QStringList& captions, RandomSource& random)
+{
+    // Position p of a list of one-character codes separated by single spaces is token p / 2.
+    const auto findable = [&](qsizetype p) {
+        const QString code = codeList.mid(p, 1);
+        return isCode(codeList.at(p)) && (!IsPunctuationCode(code) || IsBlankSlot(captions.value(p / 2)));
+    };
+    bool any = false;
+    for (qsizetype p = 0; p < codeList.size() && !any; ++p)
+        any = findable(p);
+    if (!any)
+        return PickRandomCode(codeList, random);
+    const auto length = static_cast<double>(codeList.size());
+    for (;;) {
+        const auto p = std::min(static_cast<qsizetype>(std::floor(length * random.next())), codeList.size() - 1);
+        if (findable(p))
+            return codeList.mid(p, 1);
+    }
+}
+
 bool IsPunctuationCode(const QString& code)
 {
     static const QStringList punctuation{QStringLiteral(","), QStringLiteral(";"), QStringLiteral(":"),

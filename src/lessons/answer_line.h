@@ -41,5 +41,10 @@ bool IsTargetToken(const QString& codeList, qsizetype tokenIndex, const QString&
 // drawn). Empty, without drawing, when the list holds no code at all: no draw could succeed.
 QString PickRandomCode(const QString& codeList, RandomSource& random);
 
+// The same over the codes a click can find in the sentence: a punctuation code counts only where
+// its token is a blank slot (anywhere else the mark stands written and nothing can be clicked for
+// it, so its chest could only open empty). A list without such a code draws as above.
+QString PickFindableRandomCode(const QString& codeList, const QStringList& captions, RandomSource& random);
+
 // True for the eight punctuation codes , ; : - ? ! . and the double quote.
 bool IsPunctuationCode(const QString& code);

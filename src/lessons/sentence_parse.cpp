@@ -19,7 +19,7 @@ void parseSentence(ProgramState& state, const QString& sentence, const QString& 
         if (state.ExerciseKind == ExerciseKind::RandomCode) {
             state.AnswerLine = answer.mid(AnswerHeaderLength);
             // A code list without any code leaves the sentence without a target.
-            code = PickRandomCode(state.AnswerLine, sources.random);
+            code = PickFindableRandomCode(state.AnswerLine, SplitSentence(sentence), sources.random);
             if (reading.drawnCodeInUpperCase)
                 code = code.toUpper();
         } else {

@@ -111,6 +111,25 @@ TEST(PickRandomCodeTest, ListWithoutACodeGivesNothingWithoutDrawing)
     EXPECT_EQ(random.next(), RandomSource().next()); // the sequence was not advanced
 }
 
+TEST(PickRandomCodeTest, AWrittenMarkIsNeverDrawnForItCannotBeClicked)
+{
+    RandomSource random;
+    std::map<QString, int> drawn;
+    // "Dogs run." explored: the period stands written, no blank slot bears it.
+    for (int i = 0; i < 3000; ++i)
+        ++drawn[PickFindableRandomCode(QStringLiteral("N V ."), SplitSentence(QStringLiteral("Dogs*run@.")), random)];
+    EXPECT_EQ(drawn.count(QStringLiteral(".")), 0u);
+    EXPECT_GT(drawn[QStringLiteral("N")], 1300);
+    EXPECT_GT(drawn[QStringLiteral("V")], 1300);
+    // A blank slot bearing the mark can be clicked: the mark is drawn there.
+    drawn.clear();
+    for (int i = 0; i < 3000; ++i)
+        ++drawn[PickFindableRandomCode(QStringLiteral("X , X"), SplitSentence(QStringLiteral("Yes@ @Sam")), random)];
+    EXPECT_GT(drawn[QStringLiteral(",")], 800);
+    // Nothing findable: drawn as before rather than left without a target.
+    EXPECT_EQ(PickFindableRandomCode(QStringLiteral("."), SplitSentence(QStringLiteral(".")), random), QStringLiteral("."));
+}
+
 TEST(RandomSourceTest, SameSequenceEveryRunAndAfterAReseed)
 {
     RandomSource first;
