@@ -1,9 +1,9 @@
 #include "lessons/lesson_import.h"
 
 #include "lessons/choices.h"
-#include "lessons/csv_rows.h"
 #include "lessons/quiz_gift.h"
 #include "lessons/tokens.h"
+#include "platform/csv_table.h"
 #include "platform/text_codec.h"
 
 #include <QDir>
@@ -173,11 +173,13 @@ std::variant<LessonItem, QString> itemOfRow(const QStringList& fields)
 LessonImport importCsv(const QString& text)
 {
     LessonImport result;
-    const CsvRows rows = readCsvRows(text);
-    for (qsizetype i = 0; i < rows.rows.size(); ++i) {
-        const CsvRow& row = rows.rows.at(i);
-        if (!row.problem.isEmpty()) {
-            result.refused.append({row.line, row.problem});
+    const CsvTable table = readCsvTable(
+        text, {.tabSeparates = false, .statedSeparator = false, .unclosedQuote = UnclosedQuote::TakesTheRest});
+    for (qsizetype i = 0; i < table.records.size(); ++i) {
+        const CsvRecord& row = table.records.at(i);
+        const int line = static_cast<int>(row.line);
+        if (row.unclosedQuote) {
+            result.refused.append({line, QStringLiteral("a double quote opened here is never closed")});
             continue;
         }
         QStringList fields = row.fields;
@@ -187,7 +189,7 @@ LessonImport importCsv(const QString& text)
             result.headingsSkipped = true;
             continue;
         }
-        take(result, row.line, itemOfRow(fields));
+        take(result, line, itemOfRow(fields));
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "teacher/class_list_file.h"
 
+#include "platform/csv_table.h"
 #include "platform/text_codec.h"
 
 #include <QFile>
@@ -12,170 +13,6 @@
 #include <utility>
 
 namespace {
-
-constexpr QChar Quote = u'"';
-
-bool isLineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
-
-// The fields of one record after another, from a position of the text on, counting the lines of the
-// file as it goes (a quoted field may run over several).
-class CsvReader {
-public:
-    CsvReader(const QString& text, QChar separator, qsizetype from, qsizetype line)
-        : text_(text), separator_(separator), at_(from), line_(line)
-    {
-    }
-
-    bool atEnd() const { return at_ >= text_.size(); }
-    qsizetype line() const { return line_; }
-
-    QStringList nextRecord()
-    {
-        QStringList fields;
-        for (;;) {
-            fields << field();
-            if (at_ < text_.size() && text_[at_] == separator_) {
-                ++at_;
-                continue;
-            }
-            skipLineEnd();
-            return fields;
-        }
-    }
-
-private:
-    QChar peek(qsizetype ahead = 0) const
-    {
-        return at_ + ahead < text_.size() ? text_[at_ + ahead] : QChar();
-    }
-    bool isBlank(QChar c) const { return c == u' ' || (c == u'\t' && separator_ != u'\t'); }
-
-    QString field()
-    {
-        const qsizetype start = at_;
-        while (isBlank(peek()))
-            ++at_;
-        if (peek() == Quote) {
-            const qsizetype line = line_;
-            if (std::optional<QString> quoted = quotedField()) {
-                // What follows the closing quote stays with the field, as a spreadsheet keeps it.
-                QString rest = restOfField();
-                while (!rest.isEmpty() && rest.back().isSpace())
-                    rest.chop(1);
-                return *quoted + rest;
-            }
-            // A quote that is never closed is a character of its line, so that it cannot swallow
-            // the rest of the file.
-            line_ = line;
-        }
-        at_ = start;
-        return plainField();
-    }
-
-    // Up to the separator or the line end.
-    QString restOfField()
-    {
-        const qsizetype start = at_;
-        while (!atEnd() && text_[at_] != separator_ && !isLineEnd(text_[at_]))
-            ++at_;
-        return text_.sliced(start, at_ - start);
-    }
-
-    // An unquoted field loses the blanks round it, which a person puts after a comma.
-    QString plainField() { return restOfField().trimmed(); }
-
-    // From the opening quote to the closing one; nothing when the text ends first.
-    std::optional<QString> quotedField()
-    {
-        ++at_;
-        QString value;
-        while (!atEnd()) {
-            const QChar c = text_[at_];
-            if (c == Quote) {
-                if (peek(1) != Quote) {
-                    ++at_;
-                    return value;
-                }
-                value += Quote;
-                at_ += 2;
-                continue;
-            }
-            if (c == u'\n' || (c == u'\r' && peek(1) != u'\n'))
-                ++line_;
-            value += c;
-            ++at_;
-        }
-        return std::nullopt;
-    }
-
-    void skipLineEnd()
-    {
-        if (peek() == u'\r')
-            ++at_;
-        else if (peek() != u'\n')
-            return;  // the end of the text
-        if (peek() == u'\n')
-            ++at_;
-        ++line_;
-    }
-
-    const QString& text_;
-    QChar separator_;
-    qsizetype at_;
-    qsizetype line_;
-};
-
-// The separator the first line of the list uses most, outside quotes: a comma unless semicolons or
-// tabs stand there more often.
-QChar separatorOf(QStringView firstLine)
-{
-    const std::array<QChar, 3> candidates{u',', u';', u'\t'};
-    std::array<qsizetype, 3> counts{};
-    bool quoted = false;
-    for (const QChar c : firstLine) {
-        if (c == Quote)
-            quoted = !quoted;
-        for (std::size_t i = 0; i < candidates.size(); ++i)
-            counts[i] += !quoted && c == candidates[i] ? 1 : 0;
-    }
-    std::size_t most = 0;
-    for (std::size_t i = 1; i < candidates.size(); ++i)
-        most = counts[i] > counts[most] ? i : most;
-    return candidates[most];
-}
-
-// Where the line that begins at `from` ends (its line end, or the end of the text).
-qsizetype lineEndFrom(QStringView text, qsizetype from)
-{
-    qsizetype at = from;
-    while (at < text.size() && !isLineEnd(text[at]))
-        ++at;
-    return at;
-}
-
-QStringView firstFilledLine(QStringView text)
-{
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype end = lineEndFrom(text, at);
-        const QStringView line = text.sliced(at, end - at);
-        if (!line.trimmed().isEmpty())
-            return line;
-        at = end + 1;
-    }
-    return {};
-}
-
-// A spreadsheet may say which separator it wrote in a first line of its own: "sep=;".
-std::optional<QChar> statedSeparator(QStringView text)
-{
-    const QStringView first = text.first(lineEndFrom(text, 0)).trimmed();
-    if (first.size() != 5 || !first.startsWith(u"sep=", Qt::CaseInsensitive))
-        return std::nullopt;
-    const QChar separator = first[4];
-    if (separator == u',' || separator == u';' || separator == u'\t')
-        return separator;
-    return std::nullopt;
-}
 
 enum Column : std::size_t { FirstName, LastName, Password, ColumnCount };
 using Columns = std::array<qsizetype, ColumnCount>;  // the field of each column
@@ -243,16 +80,13 @@ bool allEmpty(const QStringList& fields)
 
 QList<ClassListRow> parseClassList(const QString& text)
 {
-    const std::optional<QChar> stated = statedSeparator(text);
-    CsvReader reader(text, stated.value_or(separatorOf(firstFilledLine(text))), 0, 1);
-    if (stated)
-        reader.nextRecord();  // the "sep=" line
+    const CsvTable table = readCsvTable(
+        text, {.tabSeparates = true, .statedSeparator = true, .unclosedQuote = UnclosedQuote::StaysOnItsLine});
     QList<ClassListRow> rows;
     Columns columns = InFileOrder;
     bool first = true;
-    while (!reader.atEnd()) {
-        const qsizetype rowLine = reader.line();
-        const QStringList fields = reader.nextRecord();
+    for (const CsvRecord& record : table.records) {
+        const QStringList& fields = record.fields;
         if (allEmpty(fields))
             continue;
         if (std::exchange(first, false)) {
@@ -261,7 +95,7 @@ QList<ClassListRow> parseClassList(const QString& text)
                 continue;
             }
         }
-        rows.append({rowLine,
+        rows.append({record.line,
                      {fields.value(columns[FirstName]), fields.value(columns[LastName]), fields.value(columns[Password])}});
     }
     return rows;
