@@ -25,24 +25,23 @@ QString wrongPickOf(const ItemOutcome& outcome)
 
 QByteArray attemptsCsv(const QList<AttemptRow>& rows)
 {
-    QString text = Heading + QStringLiteral("\r\n");
+    QList<QStringList> lines;
     for (const AttemptRow& row : rows) {
         const Attempt& a = row.attempt;
-        const QStringList fields{csvField(row.className),
-                                 csvField(row.firstName),
-                                 csvField(row.lastName),
-                                 a.when.toString(DateTimeFormat),
-                                 csvField(a.topic),
-                                 csvField(a.lesson),
-                                 QString::number(a.line),
-                                 csvField(a.sentence),
-                                 attemptModeName(a.mode),
-                                 csvField(a.kind),
-                                 a.outcome.firstTryRight() ? QStringLiteral("yes") : QStringLiteral("no"),
-                                 csvField(wrongPickOf(a.outcome))};
-        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        lines.append({csvField(row.className),
+                      csvField(row.firstName),
+                      csvField(row.lastName),
+                      a.when.toString(DateTimeFormat),
+                      csvField(a.topic),
+                      csvField(a.lesson),
+                      QString::number(a.line),
+                      csvField(a.sentence),
+                      attemptModeName(a.mode),
+                      csvField(a.kind),
+                      a.outcome.firstTryRight() ? QStringLiteral("yes") : QStringLiteral("no"),
+                      csvField(wrongPickOf(a.outcome))});
     }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return csvFile(Heading, lines);
 }
 
 AttemptsExport exportAttempts(const StudentsFolder& students, const QStringList& classes)

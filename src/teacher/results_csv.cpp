@@ -49,16 +49,22 @@ QString csvField(const QString& text)
     return field;
 }
 
+QByteArray csvFile(const QString& heading, const QList<QStringList>& rows)
+{
+    QString text = heading + QStringLiteral("\r\n");
+    for (const QStringList& fields : rows)
+        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
 QByteArray resultsCsv(const QList<ResultRow>& rows)
 {
-    QString text = Heading + QStringLiteral("\r\n");
-    for (const ResultRow& row : rows) {
-        const QStringList fields{csvField(row.className),    csvField(row.firstName), csvField(row.lastName),
-                                 csvField(row.lastSignIn),   csvField(row.topic),     csvField(row.lesson),
-                                 percentageField(row.result)};
-        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QList<QStringList> lines;
+    for (const ResultRow& row : rows)
+        lines.append({csvField(row.className), csvField(row.firstName), csvField(row.lastName),
+                      csvField(row.lastSignIn), csvField(row.topic), csvField(row.lesson),
+                      percentageField(row.result)});
+    return csvFile(Heading, lines);
 }
 
 ResultsExport exportResults(const StudentsFolder& students, const QStringList& classes)

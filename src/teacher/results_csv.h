@@ -29,6 +29,10 @@ QList<ResultRow> resultRows(const QString& className, const QStringList& record)
 // led by an apostrophe when it begins like a formula ("=", "+", "-", "@", tab, carriage return).
 QString csvField(const QString& text);
 
+// A whole CSV file as spreadsheet programs read it: byte-order mark, the heading row, then the rows
+// of fields as they stand in the file (csvField), each line ended by CR LF.
+QByteArray csvFile(const QString& heading, const QList<QStringList>& rows);
+
 // The whole file: byte-order mark, heading row, then the rows.
 QByteArray resultsCsv(const QList<ResultRow>& rows);
 
