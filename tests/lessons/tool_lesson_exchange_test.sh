@@ -43,4 +43,26 @@ grep -q '::Level 2 - Imported, line 1::\[plain\]Choose the right answer.\\nThe c
   "$work/out.gift" || fail "exported: $(cat "$work/out.gift")"
 "$tool" export-lesson "$work/data" Mixed "Level 2 - Imported" --format moodle --out "$work/out.xml" 2>/dev/null
 [ $? -eq 2 ] || fail "an unknown format is not a usage error"
+
+# Each command line that cannot be run is a usage error with its problem, the first one found.
+usage_says() {
+  expected=$1
+  shift
+  "$tool" "$@" 2>"$work/err" >/dev/null
+  [ $? -eq 2 ] || fail "$* is not a usage error"
+  [ "$(head -n 1 "$work/err")" = "syntavo-tool $1: $expected" ] || fail "$*: $(head -n 1 "$work/err")"
+}
+usage_says "--out needs a value" export-lesson "$work/data" Mixed L --format gift --out
+usage_says "--format needs a value" export-lesson "$work/data" Mixed L --format
+usage_says "unknown option --to" export-lesson "$work/data" Mixed L --to x
+usage_says "say the data folder, the topic and the lesson" export-lesson "$work/data" Mixed --out x --format gift
+usage_says "--out FILE is required" export-lesson "$work/data" Mixed L --format gift
+usage_says "--format is gift or moodle-xml" export-lesson "$work/gone" Mixed L --out x
+usage_says "the folder \"$work/gone\" does not exist" export-lesson "$work/gone" Mixed L --out x --format gift
+usage_says "--from needs a file" import-lesson "$work/data" Mixed L --replace --from
+usage_says "unknown option --accept" import-lesson "$work/data" Mixed L --accept --from x.csv
+usage_says "say the data folder, the topic and the lesson" import-lesson "$work/data" Mixed L extra --from x.csv
+usage_says "--from FILE is required" import-lesson "$work/data" Mixed L --accept-partial
+usage_says "--from takes a GIFT file (.gift, .txt) or a CSV file (.csv)" import-lesson "$work/gone" Mixed L --from x.doc
+usage_says "the folder \"$work/gone\" does not exist" import-lesson "$work/gone" Mixed L --from x.csv
 exit 0

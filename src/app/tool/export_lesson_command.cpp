@@ -1,10 +1,9 @@
 // syntavo-tool export-lesson: writes one lesson as questions for a school's learning platform, in
 // GIFT or Moodle XML, with a note for every line that became no question.
+#include "app/tool/lesson_arguments.h"
 #include "app/tool/tool_command.h"
 #include "lessons/lesson_export.h"
 #include "platform/atomic_file.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -18,33 +17,21 @@ int usage(ToolIo& io, const QString& problem)
 
 int run(const QStringList& args, ToolIo& io)
 {
-    QStringList positional;
-    QString out;
-    QString formatName;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--out") || args[i] == QLatin1String("--format")) {
-            if (i + 1 == args.size())
-                return usage(io, args[i] + QStringLiteral(" needs a value"));
-            (args[i] == QLatin1String("--out") ? out : formatName) = args[i + 1];
-            ++i;
-        } else if (args[i].startsWith(QLatin1String("--"))) {
-            return usage(io, QStringLiteral("unknown option %1").arg(args[i]));
-        } else {
-            positional << args[i];
-        }
-    }
-    if (positional.size() != 3)
-        return usage(io, QStringLiteral("say the data folder, the topic and the lesson"));
+    const LessonArguments arguments = readLessonArguments(
+        args, {{{QStringLiteral("--out"), QStringLiteral("a value")}, {QStringLiteral("--format"), QStringLiteral("a value")}},
+               {}});
+    if (!arguments.problem.isEmpty())
+        return usage(io, arguments.problem);
+    const QString out = arguments.values.value(QStringLiteral("--out"));
     if (out.isEmpty())
         return usage(io, QStringLiteral("--out FILE is required"));
-    const std::optional<QuizFormat> format = quizFormatNamed(formatName);
+    const std::optional<QuizFormat> format = quizFormatNamed(arguments.values.value(QStringLiteral("--format")));
     if (!format)
         return usage(io, QStringLiteral("--format is gift or moodle-xml"));
-    if (!QFileInfo(positional[0]).isDir())
-        return usage(io, QStringLiteral("the folder \"%1\" does not exist").arg(positional[0]));
+    if (const QString problem = arguments.missingFolderProblem(); !problem.isEmpty())
+        return usage(io, problem);
 
-    const ProgramFolder folder{QFileInfo(positional[0]).absoluteFilePath()};
-    const LessonExport exported = exportLesson(folder, positional[1], positional[2], *format);
+    const LessonExport exported = exportLesson(arguments.folder(), arguments.topic, arguments.lesson, *format);
     if (!exported.ok()) {
         io.err << "syntavo-tool export-lesson: " << exported.error << '\n';
         return 1;

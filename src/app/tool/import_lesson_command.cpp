@@ -2,12 +2,12 @@
 // cannot become a sentence is listed by its line with the reason, and then nothing is written
 // unless --accept-partial says to take what could be read; an existing lesson is replaced only
 // with --replace.
+#include "app/tool/lesson_arguments.h"
 #include "app/tool/tool_command.h"
 #include "lessons/imported_lesson.h"
 #include "lessons/lesson_import.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -27,33 +27,20 @@ int fail(ToolIo& io, const QString& problem)
 
 int run(const QStringList& args, ToolIo& io)
 {
-    QStringList positional;
-    QString from;
-    bool acceptPartial = false;
-    bool replace = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--from")) {
-            if (i + 1 == args.size())
-                return usage(io, QStringLiteral("--from needs a file"));
-            from = args[++i];
-        } else if (args[i] == QLatin1String("--accept-partial")) {
-            acceptPartial = true;
-        } else if (args[i] == QLatin1String("--replace")) {
-            replace = true;
-        } else if (args[i].startsWith(QLatin1String("--"))) {
-            return usage(io, QStringLiteral("unknown option %1").arg(args[i]));
-        } else {
-            positional << args[i];
-        }
-    }
-    if (positional.size() != 3)
-        return usage(io, QStringLiteral("say the data folder, the topic and the lesson"));
+    const LessonArguments arguments = readLessonArguments(
+        args, {{{QStringLiteral("--from"), QStringLiteral("a file")}},
+               {QStringLiteral("--accept-partial"), QStringLiteral("--replace")}});
+    if (!arguments.problem.isEmpty())
+        return usage(io, arguments.problem);
+    const QString from = arguments.values.value(QStringLiteral("--from"));
+    const bool acceptPartial = arguments.flags.contains(QStringLiteral("--accept-partial"));
+    const bool replace = arguments.flags.contains(QStringLiteral("--replace"));
     if (from.isEmpty())
         return usage(io, QStringLiteral("--from FILE is required"));
     if (!importFormatOfFile(from))
         return usage(io, QStringLiteral("--from takes a GIFT file (.gift, .txt) or a CSV file (.csv)"));
-    if (!QFileInfo(positional[0]).isDir())
-        return usage(io, QStringLiteral("the folder \"%1\" does not exist").arg(positional[0]));
+    if (const QString problem = arguments.missingFolderProblem(); !problem.isEmpty())
+        return usage(io, problem);
 
     const LessonImportFile read = importLessonFile(from);
     if (!read.ok())
@@ -74,14 +61,14 @@ int run(const QStringList& args, ToolIo& io)
                             .arg(import.items.size()));
     }
 
-    const ProgramFolder folder{QFileInfo(positional[0]).absoluteFilePath()};
-    const ImportedLessonSave saved = SaveImportedLesson(folder, positional[1], positional[2], import.items, replace);
+    const ImportedLessonSave saved =
+        SaveImportedLesson(arguments.folder(), arguments.topic, arguments.lesson, import.items, replace);
     if (!saved.edit.ok()) {
         if (saved.existing && !replace)
             return fail(io, saved.edit.message + QStringLiteral(" (--replace replaces an existing lesson)"));
         return fail(io, saved.edit.message);
     }
-    io.out << (saved.existing ? "replaced " : "made ") << positional[1] << " / " << positional[2] << " with "
+    io.out << (saved.existing ? "replaced " : "made ") << arguments.topic << " / " << arguments.lesson << " with "
            << import.items.size() << " sentences" << (saved.existing ? "" : " and its directions lines") << '\n';
     return 0;
 }
