@@ -148,23 +148,18 @@ void LessonModel::changed()
     answerForm_.encoding = encodingFor(answers(), answerForm_.encoding);
 }
 
-QStringList LessonModel::sentences() const
+QStringList LessonModel::fileLines(QString Line::*text, qsizetype count) const
 {
-    QStringList sentences;
-    sentences.reserve(sentenceLines_);
-    for (qsizetype i = 0; i < sentenceLines_; ++i)
-        sentences.append(lines_.at(i).sentence);
-    return sentences;
+    QStringList fileLines;
+    fileLines.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        fileLines.append(lines_.at(i).*text);
+    return fileLines;
 }
 
-QStringList LessonModel::answers() const
-{
-    QStringList answers;
-    answers.reserve(answerLines_);
-    for (qsizetype i = 0; i < answerLines_; ++i)
-        answers.append(lines_.at(i).answer);
-    return answers;
-}
+QStringList LessonModel::sentences() const { return fileLines(&Line::sentence, sentenceLines_); }
+
+QStringList LessonModel::answers() const { return fileLines(&Line::answer, answerLines_); }
 
 QByteArray LessonModel::sentenceBytes() const { return textBytes({sentences(), sentenceForm_}); }
 

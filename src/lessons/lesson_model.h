@@ -153,6 +153,8 @@ public:
 
 private:
     void changed();
+    // The first `count` lines of one file: each pair's `text`.
+    QStringList fileLines(QString Line::*text, qsizetype count) const;
     QStringList sentences() const;
     QStringList answers() const;
 
