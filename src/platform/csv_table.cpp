@@ -6,7 +6,10 @@ namespace {
 
 constexpr QChar Quote = u'"';
 
-bool isLineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
+bool isLineEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
 
 // The fields of one record after another, counting the lines of the text as it goes (a quoted
 // field may run over several).
@@ -41,10 +44,7 @@ public:
     }
 
 private:
-    QChar peek(qsizetype ahead = 0) const
-    {
-        return at_ + ahead < text_.size() ? text_[at_ + ahead] : QChar();
-    }
+    QChar peek(qsizetype ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : QChar(); }
     bool isBlank(QChar c) const { return c == u' ' || (c == u'\t' && separator_ != u'\t'); }
 
     QString field(CsvRecord& record)
@@ -88,7 +88,7 @@ private:
 
     struct Quoted {
         QString value;
-        bool closed = false;  // false: the text ended first
+        bool closed = false; // false: the text ended first
     };
 
     // From the opening quote to the closing one.
@@ -120,7 +120,7 @@ private:
         if (peek() == u'\r')
             ++at_;
         else if (peek() != u'\n')
-            return;  // the end of the text
+            return; // the end of the text
         if (peek() == u'\n')
             ++at_;
         ++line_;
@@ -181,7 +181,7 @@ std::optional<QChar> statedSeparator(QStringView text)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 CsvTable readCsvTable(const QString& text, const CsvOptions& options)
 {
@@ -190,7 +190,7 @@ CsvTable readCsvTable(const QString& text, const CsvOptions& options)
     table.separator = stated.value_or(separatorOf(text, options.tabSeparates));
     CsvReader reader(text, table.separator, options.unclosedQuote);
     if (stated)
-        reader.nextRecord();  // the "sep=" line
+        reader.nextRecord(); // the "sep=" line
     while (!reader.atEnd()) {
         CsvRecord record = reader.nextRecord();
         if (!reader.isBlankLine(record))

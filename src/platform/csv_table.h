@@ -12,20 +12,20 @@
 
 // A quote opened and never closed.
 enum class UnclosedQuote {
-    StaysOnItsLine,  // it is a character of its field, so it cannot swallow the rest of the file
-    TakesTheRest,    // its field runs to the end of the text, and the record says so
+    StaysOnItsLine, // it is a character of its field, so it cannot swallow the rest of the file
+    TakesTheRest,   // its field runs to the end of the text, and the record says so
 };
 
 struct CsvOptions {
-    bool tabSeparates = false;  // a tab may be the separator, as in a spreadsheet's "Unicode text"
-    bool statedSeparator = false;  // a first line "sep=;" names the separator and is no record
+    bool tabSeparates = false;    // a tab may be the separator, as in a spreadsheet's "Unicode text"
+    bool statedSeparator = false; // a first line "sep=;" names the separator and is no record
     UnclosedQuote unclosedQuote = UnclosedQuote::StaysOnItsLine;
 };
 
 struct CsvRecord {
-    qsizetype line = 0;  // the line of the text the record begins on, counted from 1
+    qsizetype line = 0; // the line of the text the record begins on, counted from 1
     QStringList fields;
-    bool unclosedQuote = false;  // with UnclosedQuote::TakesTheRest: its last field was never closed
+    bool unclosedQuote = false; // with UnclosedQuote::TakesTheRest: its last field was never closed
 };
 
 struct CsvTable {

@@ -1,7 +1,6 @@
 // The shared CSV reader: separators, quotes, line counting, blank lines and the options its callers
 // choose (tabs, a "sep=" line, an unclosed quote).
 #include "platform/csv_table.h"
-
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +21,12 @@ void PrintTo(const Record& record, std::ostream* out)
         *out << " [" << field.toStdString() << "]";
 }
 
-constexpr CsvOptions Plain{.tabSeparates = false, .statedSeparator = false, .unclosedQuote = UnclosedQuote::StaysOnItsLine};
-constexpr CsvOptions Spreadsheet{.tabSeparates = true, .statedSeparator = true, .unclosedQuote = UnclosedQuote::StaysOnItsLine};
-constexpr CsvOptions Strict{.tabSeparates = false, .statedSeparator = false, .unclosedQuote = UnclosedQuote::TakesTheRest};
+constexpr CsvOptions Plain{
+    .tabSeparates = false, .statedSeparator = false, .unclosedQuote = UnclosedQuote::StaysOnItsLine};
+constexpr CsvOptions Spreadsheet{
+    .tabSeparates = true, .statedSeparator = true, .unclosedQuote = UnclosedQuote::StaysOnItsLine};
+constexpr CsvOptions Strict{
+    .tabSeparates = false, .statedSeparator = false, .unclosedQuote = UnclosedQuote::TakesTheRest};
 
 struct CsvCase {
     std::string name;
@@ -49,7 +51,11 @@ TEST_P(CsvTableTest, GivesEachRecordWithTheLineItBeginsOn)
 INSTANTIATE_TEST_SUITE_P(
     Texts, CsvTableTest,
     ::testing::Values(
-        CsvCase{"CommasLinesEndingAnyWay", Plain, "a,b\r\nc,d\ne\rf", u',', {{1, {"a", "b"}}, {2, {"c", "d"}}, {3, {"e"}}, {4, {"f"}}}},
+        CsvCase{"CommasLinesEndingAnyWay",
+                Plain,
+                "a,b\r\nc,d\ne\rf",
+                u',',
+                {{1, {"a", "b"}}, {2, {"c", "d"}}, {3, {"e"}}, {4, {"f"}}}},
         CsvCase{"SemicolonsWhenTheFirstFilledLineHasMore", Plain, "\n  \na;b;c,d\n", u';', {{3, {"a", "b", "c,d"}}}},
         CsvCase{"ACommaOnATie", Plain, "a;b,c\n", u',', {{1, {"a;b", "c"}}}},
         CsvCase{"SeparatorsInQuotesDoNotCount", Plain, "\"a;b;c\",d\n", u',', {{1, {"a;b;c", "d"}}}},
@@ -57,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"TabWhenChosen", Spreadsheet, "a\tb c\t d\n", u'\t', {{1, {"a", "b c", "d"}}}},
         CsvCase{"StatedSeparatorLineIsNoRecord", Spreadsheet, "SEP=;\r\na;b,c\r\n", u';', {{2, {"a", "b,c"}}}},
         CsvCase{"StatedSeparatorOnlyWhenChosen", Plain, "sep=;\na;b\n", u';', {{1, {"sep=", ""}}, {2, {"a", "b"}}}},
-        CsvCase{"QuotesHoldSeparatorsBreaksAndDoubledQuotes", Plain, "\"a,\"\"b\"\"\r\nc\",d\re\n", u',',
+        CsvCase{"QuotesHoldSeparatorsBreaksAndDoubledQuotes",
+                Plain,
+                "\"a,\"\"b\"\"\r\nc\",d\re\n",
+                u',',
                 {{1, {"a,\"b\"\r\nc", "d"}}, {3, {"e"}}}},
         CsvCase{"ALoneCrInQuotesIsALine", Plain, "\"a\rb\",c\nd\n", u',', {{1, {"a\rb", "c"}}, {3, {"d"}}}},
         CsvCase{"BlanksGoUnlessQuoted", Plain, "  a ,  \" b \"  ,c\n", u',', {{1, {"a", " b ", "c"}}}},
@@ -69,4 +78,4 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"Empty", Plain, "", u',', {}}),
     ParamName());
 
-}  // namespace
+} // namespace

@@ -17,9 +17,10 @@ int usage(ToolIo& io, const QString& problem)
 
 int run(const QStringList& args, ToolIo& io)
 {
-    const LessonArguments arguments = readLessonArguments(
-        args, {{{QStringLiteral("--out"), QStringLiteral("a value")}, {QStringLiteral("--format"), QStringLiteral("a value")}},
-               {}});
+    const LessonArguments arguments =
+        readLessonArguments(args, {{{QStringLiteral("--out"), QStringLiteral("a value")},
+                                    {QStringLiteral("--format"), QStringLiteral("a value")}},
+                                   {}});
     if (!arguments.problem.isEmpty())
         return usage(io, arguments.problem);
     const QString out = arguments.values.value(QStringLiteral("--out"));

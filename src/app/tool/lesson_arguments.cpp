@@ -42,4 +42,7 @@ QString LessonArguments::missingFolderProblem() const
     return QFileInfo(dataDir).isDir() ? QString() : QStringLiteral("the folder \"%1\" does not exist").arg(dataDir);
 }
 
-ProgramFolder LessonArguments::folder() const { return ProgramFolder{QFileInfo(dataDir).absoluteFilePath()}; }
+ProgramFolder LessonArguments::folder() const
+{
+    return ProgramFolder{QFileInfo(dataDir).absoluteFilePath()};
+}
