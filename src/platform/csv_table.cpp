@@ -143,25 +143,21 @@ qsizetype lineEndFrom(QStringView text, qsizetype from)
     return at;
 }
 
-// The separator the first filled line uses most outside quotes (a quoted line break carries the
-// count on to the record's end); on a tie the earlier of ',', ';' and tab.
+// The separator the first filled line uses most outside quotes; on a tie the earlier of ',', ';'
+// and tab. The line alone counts, so that a quote never closed cannot carry the count over the file.
 QChar separatorOf(QStringView text, bool tabSeparates)
 {
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const qsizetype end = lineEndFrom(text, at);
-        if (!text.sliced(at, end - at).trimmed().isEmpty())
-            break;
-        at = end + 1;
-    }
+    QStringView firstLine;
+    for (qsizetype at = 0; at < text.size() && firstLine.trimmed().isEmpty(); at = lineEndFrom(text, at) + 1)
+        firstLine = text.sliced(at, lineEndFrom(text, at) - at);
     const QString candidates = tabSeparates ? QStringLiteral(",;\t") : QStringLiteral(",;");
     QList<qsizetype> counts(candidates.size(), 0);
     bool quoted = false;
-    for (; at < text.size() && (quoted || !isLineEnd(text[at])); ++at) {
-        if (text[at] == Quote)
+    for (const QChar c : firstLine) {
+        if (c == Quote)
             quoted = !quoted;
-        else if (!quoted && candidates.contains(text[at]))
-            ++counts[candidates.indexOf(text[at])];
+        else if (!quoted && candidates.contains(c))
+            ++counts[candidates.indexOf(c)];
     }
     qsizetype most = 0;
     for (qsizetype i = 1; i < candidates.size(); ++i)

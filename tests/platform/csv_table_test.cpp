@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                 u',',
                 {{1, {"a", "b"}}, {2, {"c", "d"}}, {3, {"e"}}, {4, {"f"}}}},
         CsvCase{"SemicolonsWhenTheFirstFilledLineHasMore", Plain, "\n  \na;b;c,d\n", u';', {{3, {"a", "b", "c,d"}}}},
+        CsvCase{"TheFirstLineAloneCounts", Plain, "a;\"b\nc\",d,e\n", u';', {{1, {"a", "b\nc,d,e"}}}},
         CsvCase{"ACommaOnATie", Plain, "a;b,c\n", u',', {{1, {"a;b", "c"}}}},
         CsvCase{"SeparatorsInQuotesDoNotCount", Plain, "\"a;b;c\",d\n", u',', {{1, {"a;b;c", "d"}}}},
         CsvCase{"TabIsAFieldsTextUnlessChosen", Plain, "a\tb\n", u',', {{1, {"a\tb"}}}},
