@@ -63,6 +63,21 @@ QByteArray trimmed(const QByteArray& history, const QByteArray& line)
     return history.mid(start, end - start) + line + LineEnd;
 }
 
+enum class Standing { There, Gone, NoRecord };
+
+// Whether the record is there, asked of the class folder's listing: a share's client may still
+// give the attributes of a record that another computer has just renamed, and a history appended
+// then would be made anew beside a record that is no longer there. (Opening the record to ask would
+// leave its content in the client's cache, where a reader on this computer could take it for the
+// record another computer has since rewritten.)
+Standing recordStanding(const QString& recordPath)
+{
+    const QFileInfo record(recordPath);
+    if (!RecordFilesIn(record.absolutePath()).contains(record.fileName()))
+        return record.isSymLink() || record.isDir() ? Standing::NoRecord : Standing::Gone;
+    return record.isFile() && !record.isSymLink() ? Standing::There : Standing::NoRecord;
+}
+
 RecordUpdate failed(QString* why, const QString& reason)
 {
     if (why)
@@ -97,14 +112,16 @@ QList<Attempt> ReadHistory(const QString& historyPath)
 
 RecordUpdate AppendAttemptLocked(const QString& recordPath, const Attempt& attempt, QString* why)
 {
-    const QFileInfo record(recordPath);
-    if (!record.exists() && !record.isSymLink()) {
+    switch (recordStanding(recordPath)) {
+    case Standing::There:
+        break;
+    case Standing::Gone:
         if (why)
             *why = RecordUpdateWhy(RecordUpdate::Gone);
         return RecordUpdate::Gone;
-    }
-    if (!record.isFile() || record.isSymLink())
+    case Standing::NoRecord:
         return failed(why, RecordUpdateWhy(RecordUpdate::Failed));
+    }
     const QString path = historyPathOf(recordPath);
     const QByteArray line = attemptLine(attempt);
     QFile file;

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -262,7 +263,15 @@ QStringList faultsThroughOtherMounts(const RunFolder& dir, const Reports& report
     const QMap<QString, QByteArray> first = contentsOf(dir.views()[0]);
     for (qsizetype m = 1; m < dir.views().size(); ++m) {
         const QString& view = dir.views()[m];
-        const QMap<QString, QByteArray> here = contentsOf(view);
+        // A mount keeps the attributes it was last given for a moment (FUSE's attribute timeout,
+        // a second by default): right after the last write it may still read a file short. A copy
+        // that stays old or short past that moment is a fault; one that catches up is not.
+        QMap<QString, QByteArray> here = contentsOf(view);
+        const QDeadlineTimer settle(3000);
+        while (here != first && !settle.hasExpired()) {
+            QThread::msleep(250);
+            here = contentsOf(view);
+        }
         for (auto file = first.begin(); file != first.end(); ++file) {
             if (!here.contains(file.key()))
                 faults << QStringLiteral("%1 is missing through %2").arg(file.key(), view);

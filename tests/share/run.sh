@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The shared-folder test over real file servers on this computer, each reached through three mounts
-# of one export as three classroom computers would reach it:
-#   Samba  (smbd on 127.0.0.1) through three smbnetfs mounts, each with a client home of its own;
+# The shared-folder test over real file servers on this computer, each reached through several mounts
+# of one export as classroom computers would reach it:
+#   Samba  (smbd on 127.0.0.1) through five smbnetfs mounts, each with a client home of its own: one
+#          per worker, as each computer of a room has its own (two workers on one mount share its
+#          kernel's attribute cache, which no two computers do);
 #   SFTP   (sshd on 127.0.0.1) through three sshfs mounts with the options the program asks for.
 # Before the test, every mount must show what was written and renamed through each other one.
 # Prints one line per server with its wall time and its result; fails when either fails.
@@ -154,7 +156,7 @@ servers+=($!)
 wait_for_port "$!" "$smb_port" "$smb/log/smbd.log" || { cat "$smb/log/smbd.out" "$smb/log/smbd.log" >&2; fail "smbd did not start"; }
 
 smb_views=()
-for i in 1 2 3; do
+for i in 1 2 3 4 5; do
   home=$smb/client$i
   mkdir -p "$home/.smb" "$home/samba" "$smb/mount$i"
   # The client library reads ~/.smb/smb.conf: its caches stay in this home, not the system's.
