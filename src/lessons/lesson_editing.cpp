@@ -7,9 +7,8 @@
 namespace {
 
 const QString DecoyText = QStringLiteral("_");
-const QString Marks = QStringLiteral(",;:-?!.\"");
-
-bool isMarkChar(QChar c) { return Marks.contains(c); }
+// A mark is a character that is one of the eight punctuation codes.
+bool isMarkChar(QChar c) { return IsPunctuationCode(QString(c)); }
 
 // A punctuation sentence as typed: words at spaces, and within a word every mark (and "_", a
 // decoy) split off as a token of its own, joined to its neighbours ("8:15" gives 8@:@15).
