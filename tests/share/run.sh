@@ -8,7 +8,8 @@
 # Before the test, every mount must show what was written and renamed through each other one.
 # Prints one line per server with its wall time and its result; fails when either fails.
 # Runs as root (the servers, FUSE); needs the packages of the share group of scripts/install-deps.sh.
-# Then the desktop journeys of a student and of the teacher run with the program folder on each share.
+# Then desktop journeys of a student and of the teacher (among them practice and the Lesson Maker)
+# run with the program folder on each share.
 # Usage: tests/share/run.sh [BINARY_FOLDER]     (default build/debug/bin)
 # SYNTAVO_SHARE_TIMEOUT bounds the test on one server, in seconds (default 150): a server on which
 # the locks stop working makes every worker wait out its runs, and the whole test must stay short.
@@ -266,17 +267,19 @@ if [ -n "${SYNTAVO_SHARE_PROBE:-}" ]; then
   exit "$failed"
 fi
 # The built program on the desktop with its program folder on the share: a student signs in and
-# plays a quest, the teacher logs in, changes the password and enrols a class; each journey then
-# checks the files it changed. Skipped with SYNTAVO_SHARE_DESKTOP=0.
+# plays a quest, the teacher logs in, changes the password and enrols a class, a missed sentence
+# comes back as practice (the history on the share), the teacher writes and saves a lesson in the
+# Lesson Maker (the lesson files and the lessons lock on the share); each journey then checks the
+# files it changed. Skipped with SYNTAVO_SHARE_DESKTOP=0.
 desktop_on() {
   local name=$1 tag=$2 view=$3 started=$SECONDS status=0
   [ "${SYNTAVO_SHARE_DESKTOP:-1}" = 1 ] || return 0
   [ -x "$bin/syntavo" ] || { summary+=("$name, desktop: FAIL (no $bin/syntavo)"); failed=1; return; }
   echo "== $name: desktop journeys with the program folder on $view"
   SYNTAVO_DESKTOP_DATA_ROOT=$view SYNTAVO_DESKTOP_OUT=$repo/build/share-desktop-$tag \
-    "$repo/tests/desktop/run.sh" "$bin/syntavo" student teacher || status=$?
+    "$repo/tests/desktop/run.sh" "$bin/syntavo" student teacher practice lesson_maker || status=$?
   if [ "$status" -eq 0 ]; then
-    summary+=("$name, desktop: PASS in $((SECONDS - started)) s (sign-in and quest, teacher login and class)")
+    summary+=("$name, desktop: PASS in $((SECONDS - started)) s (sign-in and quest, teacher login and class, practice, Lesson Maker)")
   else
     summary+=("$name, desktop: FAIL in $((SECONDS - started)) s (see build/share-desktop-$tag)")
     failed=1
